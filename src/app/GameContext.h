@@ -1,0 +1,47 @@
+#pragma once
+// Everything one run of the game needs, wired together: the preference store, the runtime with
+// every engine system installed, the component types, input and the service stand-ins.
+// The binary and the scenario tests build the game through this one class.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/core/Runtime.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/input/Input.h"
+#include "platform/services/Advertising.h"
+#include "platform/store/PrefStore.h"
+
+namespace nr::app {
+
+class GameContext {
+ public:
+  // Throws ContentError when the content folder or its build list is unusable.
+  GameContext(std::string contentDir, std::unique_ptr<PrefStore> prefs, uint64_t seed);
+  ~GameContext();
+
+  Runtime& runtime() { return *rt_; }
+  PrefStore& prefs() { return *prefs_; }
+  Input& input() { return input_; }
+  Advertising& ads() { return *ads_; }
+  const TypeRegistry& types() const { return types_; }
+  const std::string& contentDir() const { return contentDir_; }
+
+  // The scene the game starts in when none is named: build index 0, else the lowest index.
+  std::string FirstSceneName() const;
+
+  // Finds the content folder: the given one, else next to the binary, else the source tree.
+  static std::string FindContentDir(const std::string& given, const std::string& argv0);
+
+ private:
+  void BuildScene(Scene& scene, const SceneEntry& entry);
+
+  std::string contentDir_;
+  std::unique_ptr<PrefStore> prefs_;
+  std::unique_ptr<Runtime> rt_;
+  TypeRegistry types_;
+  Input input_;
+  std::unique_ptr<Advertising> ads_;
+};
+
+}  // namespace nr::app

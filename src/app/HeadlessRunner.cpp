@@ -1,0 +1,45 @@
+#include "app/HeadlessRunner.h"
+
+#include <fstream>
+#include <iostream>
+#include <optional>
+
+#include "app/GameContext.h"
+#include "app/ScriptDriver.h"
+#include "app/StateDump.h"
+#include "platform/input/InputScript.h"
+
+namespace nr::app {
+
+int RunHeadless(GameContext& game, const Options& opts) {
+  std::optional<ScriptDriver> driver;
+  if (!opts.inputFile.empty()) driver.emplace(game, InputScript::Load(opts.inputFile));
+  Runtime& rt = game.runtime();
+  rt.SetFrameHook([&](Runtime&) {
+    if (driver) driver->Feed();
+    game.input().BeginFrame();
+  });
+  rt.RunFor(opts.seconds);
+  rt.SetFrameHook(nullptr);
+
+  if (!opts.dumpFile.empty()) {
+    std::string text = DumpState(rt).dump(1);
+    if (opts.dumpFile == "-") {
+      std::cout << text << "\n";
+    } else {
+      std::ofstream out(opts.dumpFile, std::ios::binary | std::ios::trunc);
+      out << text << "\n";
+      if (!out) {
+        std::cerr << "error: cannot write the dump to " << opts.dumpFile << "\n";
+        return 1;
+      }
+    }
+  }
+  if (!opts.screenshotFile.empty()) {
+    std::cerr << "error: --screenshot needs the renderer, which this build does not have yet\n";
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace nr::app

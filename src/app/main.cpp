@@ -1,0 +1,79 @@
+// Night Raven: command line, content and preference set-up, then the window or headless loop.
+#include <SDL2/SDL_filesystem.h>
+
+#include <filesystem>
+#include <iostream>
+#include <stdexcept>
+
+#include "app/CommandLine.h"
+#include "app/GameContext.h"
+#include "app/HeadlessRunner.h"
+#include "app/WindowRunner.h"
+#include "platform/core/ContentError.h"
+#include "platform/core/Scene.h"
+
+using namespace nr;
+using namespace nr::app;
+
+namespace {
+
+std::string DefaultPrefsFile() {
+  char* dir = SDL_GetPrefPath("NightRaven", "NightRaven");
+  if (!dir) return {};
+  std::string path = std::string(dir) + "prefs.json";
+  SDL_free(dir);
+  return path;
+}
+
+int Run(const Options& opts, const char* argv0) {
+  std::string content = GameContext::FindContentDir(opts.contentDir, argv0);
+  std::string prefsFile = opts.prefsFile.empty() ? DefaultPrefsFile() : opts.prefsFile;
+  auto prefs = std::make_unique<PrefStore>();
+  if (!prefsFile.empty()) prefs->Open(prefsFile);
+  if (prefs->LoadProblem()) std::cerr << "warning: " << *prefs->LoadProblem() << "\n";
+
+  GameContext game(content, std::move(prefs), opts.seed);
+  if (game.prefs().LoadProblem()) game.runtime().RecordEvent("log", {{"message", *game.prefs().LoadProblem()}});
+  game.runtime().SetQuietLog(false);
+  std::string scene = opts.scene.empty() ? game.FirstSceneName() : opts.scene;
+  if (!game.runtime().buildList().ByName(scene)) {
+    std::cerr << "error: no scene named \"" << scene << "\" in the build list\n";
+    return 2;
+  }
+  game.runtime().LoadSceneNowByName(scene);
+  int status = opts.headless ? RunHeadless(game, opts) : RunWindowed(game, opts);
+  if (!game.prefs().Save()) std::cerr << "error: " << game.prefs().LastError() << "\n";
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options opts;
+  try {
+    opts = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const std::invalid_argument& e) {
+    std::cerr << "nightraven: " << e.what() << "\n";
+    return 2;
+  }
+  if (opts.help) {
+    std::cout << UsageText();
+    return 0;
+  }
+  if (opts.version) {
+    std::cout << "nightraven " << NR_VERSION << "\n";
+    return 0;
+  }
+  try {
+    return Run(opts, argv[0]);
+  } catch (const ContentError& e) {
+    std::cerr << "error: " << e.what() << "\n";
+    return 1;
+  } catch (const std::invalid_argument& e) {  // a bad input script
+    std::cerr << "error: " << e.what() << "\n";
+    return 2;
+  } catch (const std::exception& e) {
+    std::cerr << "error: " << e.what() << "\n";
+    return 1;
+  }
+}

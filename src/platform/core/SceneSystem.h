@@ -1,0 +1,20 @@
+#pragma once
+// A per-scene engine service (physics world, animation, audio, rendering...) that takes part in the
+// frame. Backends live in their own modules and register a factory with the runtime.
+namespace nr {
+
+class Scene;
+
+class SceneSystem {
+ public:
+  virtual ~SceneSystem() = default;
+  virtual void AfterLoad() {}           // the scene's content has been built and awoken
+  virtual void BeforeFrame() {}         // input, before any fixed step
+  virtual void FixedStep(float) {}      // after every FixedUpdate pass (physics steps here)
+  virtual void AfterUpdate(float) {}    // after Update, delayed calls and routines (animation)
+  virtual void AfterLateUpdate() {}     // rendering
+  virtual void EndFrame() {}
+  virtual int order() const { return 0; }  // systems run in ascending order within a phase
+};
+
+}  // namespace nr

@@ -1,0 +1,29 @@
+#include "platform/services/Advertising.h"
+
+#include "platform/core/Runtime.h"
+
+namespace nr {
+
+void Advertising::RequestInterstitial() { rt_.RecordEvent("ad", {{"request", "interstitial"}}); }
+
+void Advertising::RequestRewarded(RewardCallback done) {
+  if (pending_) {
+    // One video at a time: a second request while one is showing is refused as not watched.
+    rt_.RecordEvent("ad", {{"request", "rewarded"}, {"answer", "busy"}});
+    if (done) done(false);
+    return;
+  }
+  rt_.RecordEvent("ad", {{"request", "rewarded"}});
+  pending_ = std::move(done);
+}
+
+bool Advertising::Answer(bool completed) {
+  if (!pending_) return false;
+  RewardCallback cb = std::move(pending_);
+  pending_ = nullptr;
+  rt_.RecordEvent("ad", {{"request", "rewarded"}, {"answer", completed ? "completed" : "closed"}});
+  cb(completed);
+  return true;
+}
+
+}  // namespace nr

@@ -55,8 +55,8 @@ class ReadContext : public FieldReadContext {
       : scene_(scene), res_(res), p_(p), extra_(extra) {}
   GameObject* ResolveObject(const std::string& path) override {
     if (GameObject* root = p_.scopeRoot) {
-      if (path == root->name()) return root;
-      const std::string prefix = root->name() + "/";
+      if (path == p_.scopeName) return root;
+      const std::string prefix = p_.scopeName + "/";
       if (path.compare(0, prefix.size(), prefix) == 0)
         if (GameObject* g = root->FindChild(path.substr(prefix.size()))) return g;
     }
@@ -134,7 +134,10 @@ GameObject* SceneJsonLoader::BuildObject(const Json& d, Transform* parent, const
     --prefabDepth_;
   } else {
     go = scene_.CreateObject(StringOr(d, "name", "GameObject", file), parent);
-    if (startsScope) scopeRoot = go;
+    if (startsScope) {
+      scopeRoot = go;
+      scopeNames_[go] = go->name();
+    }
   }
   if (d.contains("name")) go->SetName(StringOr(d, "name", go->name(), file));
   if (d.contains("tag")) go->SetTag(StringOr(d, "tag", go->tag(), file));
@@ -180,7 +183,7 @@ void SceneJsonLoader::BuildComponents(GameObject* go, const Json& d, const std::
       for (auto it = cd["fields"].begin(); it != cd["fields"].end(); ++it) {
         const FieldInfo* f = ti->FindField(it.key());
         if (!f) throw ContentError(file, "\"" + go->Path() + "\" " + typeName + " has no field \"" + it.key() + "\"");
-        pending_.push_back(Pending{go, c, f, it.value(), scopeRoot, file});
+        pending_.push_back(Pending{go, c, f, it.value(), scopeRoot, file, scopeRoot ? scopeNames_[scopeRoot] : ""});
       }
     }
   }
@@ -195,7 +198,7 @@ bool SceneJsonLoader::QueueOverride(GameObject* go, const std::string& typeName,
       if (!match) continue;
     }
     if (const FieldInfo* f = c->GetType().FindField(field)) {
-      pending_.push_back(Pending{go, c.get(), f, value, scopeRoot, file});
+      pending_.push_back(Pending{go, c.get(), f, value, scopeRoot, file, scopeRoot ? scopeNames_[scopeRoot] : ""});
       return true;
     }
   }

@@ -15,6 +15,7 @@
 // ContentError "<file>: <problem>".
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Reflection.h"
@@ -54,6 +55,7 @@ class SceneJsonLoader {
     Json value;
     GameObject* scopeRoot;  // null: paths are scene paths
     std::string file;
+    std::string scopeName;  // the scope root's name in its own file (an instance may be renamed)
   };
   // Applies one field override to whichever component of `go` declares `field` (optionally of a
   // named type); reference values are resolved later by ResolvePending. Returns false if no
@@ -79,6 +81,7 @@ class SceneJsonLoader {
   std::vector<Pending> pending_;
   std::function<GameObject*(const std::string&)> extraResolver_;
   int prefabDepth_ = 0;
+  std::unordered_map<GameObject*, std::string> scopeNames_;
 };
 
 }  // namespace nr

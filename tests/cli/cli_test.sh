@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Command-line contract of the game binary: exit codes, one-line errors, the dump, determinism,
+# malformed content and a damaged preference file.
+# Usage: cli_test.sh NIGHTRAVEN_BINARY CONTENT_DIR
+set -u
+bin=$1
+content=$2
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+expect_status() {  # expected-status description command...
+  local want=$1 what=$2
+  shift 2
+  "$@" >"$tmp/out" 2>"$tmp/err"
+  local got=$?
+  [ "$got" -eq "$want" ] || fail "$what: exit $got, wanted $want ($(head -c 300 "$tmp/err"))"
+}
+one_line_error() {
+  local n
+  n=$(wc -l <"$tmp/err")
+  [ "$n" -eq 1 ] || fail "$1: expected one line on stderr, got $n: $(cat "$tmp/err")"
+}
+
+expect_status 0 "--help" "$bin" --help
+grep -q -- "--headless" "$tmp/out" || fail "--help does not describe --headless"
+expect_status 0 "--version" "$bin" --version
+
+for args in "--bogus" "--seconds abc" "--seed -3" "--scene" "--dump - " ; do
+  # shellcheck disable=SC2086
+  expect_status 2 "bad arguments '$args'" "$bin" $args
+  one_line_error "bad arguments '$args'"
+done
+expect_status 2 "unknown scene" "$bin" --headless --scene NoSuchScene --prefs "$tmp/p.json" --content "$content"
+one_line_error "unknown scene"
+
+expect_status 0 "dump to stdout" "$bin" --headless --scene Sandbox --seconds 1 --prefs "$tmp/a.json" --seed 3 --dump - --content "$content"
+grep -q '"scene"' "$tmp/out" || fail "the dump has no scene"
+cp "$tmp/out" "$tmp/dump1"
+"$bin" --headless --scene Sandbox --seconds 1 --prefs "$tmp/b.json" --seed 3 --dump "$tmp/dump2" --content "$content" 2>/dev/null
+cmp -s "$tmp/dump1" "$tmp/dump2" || fail "two identical runs gave different dumps"
+
+# A truncated level: one line naming the file, exit 1.
+mkdir -p "$tmp/content/levels"
+cp -r "$content"/. "$tmp/content/"
+if [ -f "$content/levels/Test1.tmx" ]; then
+  head -c 400 "$content/levels/Test1.tmx" >"$tmp/content/levels/Test1.tmx"
+  expect_status 1 "truncated level" "$bin" --headless --scene Test1 --prefs "$tmp/c.json" --content "$tmp/content"
+  one_line_error "truncated level"
+  grep -q "Test1.tmx" "$tmp/err" || fail "the level error does not name the file"
+fi
+
+# A damaged preference file is kept beside the new one.
+printf '{"Coin": {"int": 5}, garbage' >"$tmp/prefs.json"
+expect_status 0 "damaged prefs" "$bin" --headless --scene Sandbox --seconds 0.1 --prefs "$tmp/prefs.json" --content "$content"
+[ -f "$tmp/prefs.json.damaged-1" ] || fail "the damaged file was not kept"
+cmp -s "$tmp/prefs.json.damaged-1" <(printf '{"Coin": {"int": 5}, garbage') || fail "the kept copy differs"
+grep -q "damaged" "$tmp/err" || fail "the damage was not reported"
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures failure(s)"
+  exit 1
+fi
+echo "all command-line checks passed"

@@ -1,0 +1,3 @@
+#pragma once
+// The content error type is shared by every loader.
+#include "platform/core/ContentError.h"

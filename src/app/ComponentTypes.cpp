@@ -1,11 +1,22 @@
 #include "app/ComponentTypes.h"
 
+#include "platform/anim/Animator.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/fx/ParticleSystem.h"
+#include "platform/physics/PhysicsInstall.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TileLayerRenderer.h"
 
 namespace nr::app {
 
 void RegisterComponentTypes(TypeRegistry& types) {
-  (void)types;
+  for (const TypeInfo* t : PhysicsComponentTypes()) types.Add(*t);
+  types.Add<Camera>();
+  types.Add<SpriteRenderer>();
+  types.Add<TileLayerRenderer>();
+  types.Add<Animator>();
+  types.Add<ParticleSystem>();
 }
 
 }  // namespace nr::app

@@ -2,9 +2,15 @@
 
 #include <filesystem>
 
+#include "platform/anim/AnimationInstall.h"
 #include "platform/core/ContentError.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneJson.h"
+#include "platform/fx/ParticleInstall.h"
+#include "platform/levels/TiledLevelLoader.h"
+#include "platform/physics/PhysicsInstall.h"
+#include "platform/physics/PhysicsSettings.h"
+#include "platform/render/RenderInstall.h"
 
 namespace fs = std::filesystem;
 
@@ -13,14 +19,27 @@ namespace nr::app {
 void InstallEngine(Runtime& rt, const std::string& contentDir) {
   const fs::path prefabs = fs::path(contentDir) / "prefabs";
   rt.resources().SetLoader(typeid(Prefab), [prefabs](const std::string& name) -> std::unique_ptr<Resource> {
+    // Names stay inside the prefab folder.
+    if (name.empty() || name.find("..") != std::string::npos || name[0] == '/') return nullptr;
     fs::path file = prefabs / (name + ".json");
-    if (name.empty() || name.find("..") != std::string::npos || !fs::exists(file)) return nullptr;
+    if (!fs::exists(file)) return nullptr;
     return std::unique_ptr<Resource>(SceneJsonLoader::LoadPrefabResource(file.string(), name));
   });
+
+  fs::path physics = fs::path(contentDir) / "physics.json";
+  InstallPhysics(rt, fs::exists(physics) ? LoadPhysicsSettings(physics.string()) : PhysicsSettings());
+  RenderSettings render;
+  render.contentDir = contentDir;
+  InstallRendering(rt, render);
+  InstallAnimation(rt, contentDir);
+  InstallParticles(rt);
 }
 
-void BuildLevel(Scene&, const TypeRegistry&, ResourceCache&, const std::string& file) {
-  throw ContentError(file, "Tiled levels are not supported by this build yet");
+void BuildLevel(Scene& scene, const TypeRegistry& types, ResourceCache& resources, const std::string& file,
+                const std::string& contentDir) {
+  LevelLoadOptions opts;
+  opts.contentDir = contentDir;
+  LoadTiledLevel(scene, types, resources, file, opts);
 }
 
 }  // namespace nr::app

@@ -42,7 +42,7 @@ void GameContext::BuildScene(Scene& scene, const SceneEntry& entry) {
     SceneJsonLoader loader(scene, types_, rt_->resources());
     loader.LoadFile(file.string());
   } else if (ext == ".tmx") {
-    BuildLevel(scene, types_, rt_->resources(), file.string());
+    BuildLevel(scene, types_, rt_->resources(), file.string(), contentDir_);
   } else {
     throw ContentError(file.string(), "unknown scene file type (expected .json or .tmx)");
   }

@@ -8,6 +8,7 @@
 #include "app/ScriptDriver.h"
 #include "app/StateDump.h"
 #include "platform/input/InputScript.h"
+#include "platform/render/SceneCapture.h"
 
 namespace nr::app {
 
@@ -35,9 +36,12 @@ int RunHeadless(GameContext& game, const Options& opts) {
       }
     }
   }
-  if (!opts.screenshotFile.empty()) {
-    std::cerr << "error: --screenshot needs the renderer, which this build does not have yet\n";
-    return 1;
+  if (!opts.screenshotFile.empty() && rt.scene()) {
+    std::string error;
+    if (!RenderSceneToPng(*rt.scene(), opts.screenshotFile, 1280, 720, &error)) {
+      std::cerr << "error: " << error << "\n";
+      return 1;
+    }
   }
   return 0;
 }

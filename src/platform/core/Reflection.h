@@ -3,6 +3,7 @@
 // reachable by name once, in a static Reflect(TypeBuilder<T>&). That one declaration drives loading
 // from content, copying on Instantiate, the state dump and message dispatch.
 #include <functional>
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -57,7 +58,13 @@ struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> || std::is_same_v<
         v = j.is_boolean() ? j.get<bool>() : (j.get<double>() != 0);
       } else if constexpr (std::is_integral_v<T>) {
         if (!j.is_number()) throw std::runtime_error("");
-        v = static_cast<T>(j.get<double>());
+        const double d = j.get<double>();
+        if (!(d >= static_cast<double>(std::numeric_limits<T>::min()) &&
+              d <= static_cast<double>(std::numeric_limits<T>::max()))) {
+          ctx.Problem("the number " + j.dump() + " is out of range");
+          return;
+        }
+        v = static_cast<T>(d);
       } else {
         v = j.get<T>();
       }

@@ -1,0 +1,16 @@
+#pragma once
+// Wires the animation module into a runtime: every scene gets an AnimationSystem and a TweenSystem,
+// and animator controllers load by name from <contentDir>/animators/<name>.json, their frames
+// resolved as Sprite resources of the same runtime.
+#include <string>
+
+namespace nr {
+
+class Runtime;
+class TypeRegistry;
+
+void InstallAnimation(Runtime& rt, const std::string& contentDir);
+// The component types content may name: Animator.
+void RegisterAnimationTypes(TypeRegistry& types);
+
+}  // namespace nr

@@ -1,0 +1,259 @@
+#include "platform/levels/TiledLevelLoader.h"
+
+#include <filesystem>
+#include <optional>
+#include <unordered_map>
+
+#include "platform/core/ContentError.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneJson.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/EdgeCollider2D.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TileLayerRenderer.h"
+#include "platform/tiled/TileGid.h"
+#include "platform/tiled/TileGrid.h"
+#include "platform/tiled/TileOutline.h"
+#include "platform/tiled/TmxMap.h"
+
+namespace fs = std::filesystem;
+
+namespace nr {
+
+namespace {
+
+class Builder {
+ public:
+  Builder(Scene& scene, const TypeRegistry& types, ResourceCache& res, const TmxMap& map, const LevelLoadOptions& opt)
+      : scene_(scene), res_(res), map_(map), opt_(opt), loader_(scene, types, res), file_(map.file.string()) {
+    ppu_ = static_cast<float>(map.properties.GetFloat("pixelsPerUnit", 100.0));
+    if (!(ppu_ > 0)) throw ContentError(file_, "map property \"pixelsPerUnit\" must be above 0");
+    heightPx_ = static_cast<double>(map.height) * map.tileHeight;
+    loader_.SetReferenceResolver([this](const std::string& ref) -> GameObject* {
+      if (ref.size() < 2 || ref[0] != '#') return nullptr;
+      auto it = byId_.find(std::atoi(ref.c_str() + 1));
+      return it == byId_.end() ? nullptr : it->second;
+    });
+  }
+
+  void Build() {
+    if (std::string base = map_.properties.GetString("base"); !base.empty()) {
+      if (base.find("..") != std::string::npos) throw ContentError(file_, "\"base\" must stay inside the content folder");
+      loader_.LoadFile((fs::path(opt_.contentDir) / base).string());
+    }
+    int order = 0;
+    for (const TmxLayer& layer : map_.layers) {
+      if (const auto* t = std::get_if<TmxTileLayer>(&layer)) BuildTiles(*t, order++);
+      else if (const auto* g = std::get_if<TmxObjectGroup>(&layer)) BuildObjects(*g);
+      else if (const auto* i = std::get_if<TmxImageLayer>(&layer)) BuildImage(*i, order++);
+    }
+    ApplyMapProperties();
+    loader_.ResolvePending();
+  }
+
+ private:
+  Vec2 ToWorld(double px, double py) const {
+    return {static_cast<float>(px / ppu_), static_cast<float>((heightPx_ - py) / ppu_)};
+  }
+
+  std::string SpriteNameFor(const fs::path& image) const {
+    fs::path sprites = fs::weakly_canonical(fs::path(opt_.contentDir) / "sprites");
+    fs::path img = fs::weakly_canonical(image);
+    fs::path rel = img.lexically_relative(sprites);
+    if (rel.empty() || *rel.begin() == "..")
+      throw ContentError(file_, "image \"" + image.string() + "\" is not inside the content's sprites folder");
+    rel.replace_extension();
+    return rel.generic_string();
+  }
+
+  Sprite* SpriteFor(const fs::path& image) {
+    std::string name = SpriteNameFor(image);
+    auto* s = res_.Get<Sprite>(name);
+    if (!s) throw ContentError(file_, "no sprite \"" + name + "\" for image \"" + image.string() + "\"");
+    return s;
+  }
+
+  void ApplyLayerAttributes(GameObject* go, const TmxProperties& p, const std::string& what) {
+    if (p.Has("tag")) go->SetTag(p.GetString("tag"));
+    if (p.Has("layer")) {
+      int l = p.GetInt("layer", -1);
+      if (l < 0 || l > 31) throw ContentError(file_, what + ": property \"layer\" must be 0 to 31");
+      go->SetLayer(l);
+    }
+  }
+
+  void BuildTiles(const TmxTileLayer& layer, int order) {
+    GameObject* go = scene_.CreateObject(layer.name);
+    go->SetActive(layer.visible || layer.properties.GetBool("collision"));
+    ApplyLayerAttributes(go, layer.properties, "tile layer \"" + layer.name + "\"");
+    go->transform().SetLocalPosition(Vec3(ToWorld(layer.offsetX, heightPx_ + layer.offsetY)));
+    if (layer.visible) {
+      auto* r = go->AddComponent<TileLayerRenderer>();
+      std::vector<TileSet> sets;
+      for (const TmxTileset& ts : map_.tilesets) {
+        if (ts.image.source.empty()) continue;  // collections of single images are not drawn as tiles
+        TileSet s;
+        s.image = SpriteFor(ts.image.source);
+        s.firstGid = ts.firstGid;
+        s.tileWidth = ts.tileWidth;
+        s.tileHeight = ts.tileHeight;
+        s.columns = ts.columns;
+        s.tileCount = ts.tileCount;
+        s.margin = ts.margin;
+        s.spacing = ts.spacing;
+        sets.push_back(s);
+      }
+      r->tilesets = std::move(sets);
+      r->tileWidthUnits = static_cast<float>(map_.tileWidth / ppu_);
+      r->tileHeightUnits = static_cast<float>(map_.tileHeight / ppu_);
+      r->sortingOrder = layer.properties.GetInt("sortingOrder", order);
+      r->SetTiles(layer.width, layer.height, layer.gids);
+      r->color.a = static_cast<float>(layer.opacity);
+    }
+    if (layer.properties.GetBool("collision")) {
+      TileGrid grid = TileGrid::FromLayer(layer, [](std::uint32_t gid) { return TileGid::Id(gid) != 0; });
+      const float sx = static_cast<float>(map_.tileWidth / ppu_), sy = static_cast<float>(map_.tileHeight / ppu_);
+      for (const TileLoop& loop : TileOutline::Trace(grid)) {
+        auto* edge = go->AddComponent<EdgeCollider2D>();
+        std::vector<Vec2> points;
+        points.reserve(loop.size());
+        for (const GridPoint& p : loop) points.push_back({p.x * sx, p.y * sy});
+        edge->SetPoints(std::move(points));
+        edge->SetLoop(true);
+        edge->SetFriction(static_cast<float>(layer.properties.GetFloat("friction", 0.4)));
+      }
+    }
+  }
+
+  void BuildImage(const TmxImageLayer& layer, int order) {
+    GameObject* go = scene_.CreateObject(layer.name);
+    go->SetActive(layer.visible);
+    ApplyLayerAttributes(go, layer.properties, "image layer \"" + layer.name + "\"");
+    auto* r = go->AddComponent<SpriteRenderer>();
+    r->sprite = SpriteFor(layer.image.source);
+    r->sortingOrder = layer.properties.GetInt("sortingOrder", -100 + order);
+    // The image's top-left corner sits at the layer offset, as in Tiled; sprites draw about their pivot.
+    Vec2 topLeft = ToWorld(layer.offsetX, layer.offsetY);
+    Vec2 size = {static_cast<float>(layer.image.width / ppu_), static_cast<float>(layer.image.height / ppu_)};
+    go->transform().SetLocalPosition(Vec3(topLeft.x + size.x * 0.5f, topLeft.y - size.y * 0.5f, 0));
+  }
+
+  template <class T>
+  T Must(const std::optional<T>& v, const TmxProperty& p) const {
+    if (!v) throw ContentError(file_, "property \"" + p.name + "\" has a bad value \"" + p.value + "\"");
+    return *v;
+  }
+
+  Json PropertyJson(const TmxProperty& p) const {
+    switch (p.type) {
+      case TmxPropertyType::Int: return Must(p.AsInt(), p);
+      case TmxPropertyType::Float: return Must(p.AsFloat(), p);
+      case TmxPropertyType::Bool: return Must(p.AsBool(), p);
+      case TmxPropertyType::Object: {
+        int id = Must(p.AsObjectId(), p);
+        return id > 0 ? Json("#" + std::to_string(id)) : Json(nullptr);
+      }
+      case TmxPropertyType::Color: {
+        // Tiled writes #AARRGGBB; fields read #RRGGBBAA.
+        const std::string& v = p.value;
+        if (v.size() == 9) return "#" + v.substr(3) + v.substr(1, 2);
+        return v;
+      }
+      default: {
+        const std::string& v = p.value;
+        if (!v.empty() && (v[0] == '[' || v[0] == '{')) {
+          Json j = Json::parse(v, nullptr, false);
+          if (!j.is_discarded()) return j;
+        }
+        return v;
+      }
+    }
+  }
+
+  void Override(GameObject* go, const TmxProperty& p, GameObject* scope) {
+    std::string type, field = p.name;
+    if (auto dot = p.name.rfind('.'); dot != std::string::npos) {
+      type = p.name.substr(0, dot);
+      field = p.name.substr(dot + 1);
+    }
+    if (!loader_.QueueOverride(go, type, field, PropertyJson(p), file_, scope))
+      throw ContentError(file_, "object \"" + go->Path() + "\": no component field \"" + p.name + "\" for its property");
+  }
+
+  void BuildObjects(const TmxObjectGroup& group) {
+    GameObject* parent = scene_.CreateObject(group.name);
+    parent->SetActive(group.visible);
+    ApplyLayerAttributes(parent, group.properties, "object layer \"" + group.name + "\"");
+    for (const TmxObject& o : group.objects) {
+      GameObject* go = nullptr;
+      if (!o.cls.empty()) {
+        auto* prefab = res_.Get<Prefab>(o.cls);
+        if (!prefab) throw ContentError(file_, "object " + std::to_string(o.id) + ": no prefab named \"" + o.cls + "\"");
+        go = loader_.InstantiatePrefab(*prefab, &parent->transform());
+      } else {
+        go = scene_.CreateObject(o.name.empty() ? "Marker" + std::to_string(o.id) : o.name, &parent->transform());
+      }
+      if (!o.name.empty()) go->SetName(o.name);
+      byId_[o.id] = go;
+      Vec2 pos = ToWorld(o.x, o.y);
+      Vec2 size{static_cast<float>(o.width / ppu_), static_cast<float>(o.height / ppu_)};
+      if (o.kind == TmxObjectKind::Rect || o.kind == TmxObjectKind::Ellipse) pos += Vec2{size.x * 0.5f, -size.y * 0.5f};
+      else if (o.kind == TmxObjectKind::Tile) pos += Vec2{size.x * 0.5f, size.y * 0.5f};
+      go->transform().SetPosition(Vec3(pos.x, pos.y, go->transform().position().z));
+      if (o.rotation != 0) go->transform().SetRotation(static_cast<float>(-o.rotation));
+      if (o.kind == TmxObjectKind::Rect && size.x > 0 && size.y > 0)
+        if (auto* box = go->GetComponent<BoxCollider2D>()) box->SetSize(size);
+      for (const TmxProperty& p : o.properties) {
+        if (p.name == "name") go->SetName(p.value);
+        else if (p.name == "tag") go->SetTag(p.value);
+        else if (p.name == "layer") go->SetLayer(Must(p.AsInt(), p));
+        else if (p.name == "active") go->SetActive(Must(p.AsBool(), p));
+        else Override(go, p, nullptr);
+      }
+      if (!o.visible) go->SetActive(false);
+    }
+  }
+
+  void ApplyMapProperties() {
+    for (const TmxProperty& p : map_.properties) {
+      auto dot = p.name.find('.');
+      if (dot == std::string::npos) continue;  // map settings such as pixelsPerUnit and base
+      std::string who = p.name.substr(0, dot);
+      GameObject* go = scene_.FindWithTagAny(who);
+      if (!go) go = scene_.FindAny(who);
+      if (!go) throw ContentError(file_, "map property \"" + p.name + "\": no object tagged or named \"" + who + "\"");
+      TmxProperty rest = p;
+      rest.name = p.name.substr(dot + 1);
+      Override(go, rest, nullptr);
+    }
+  }
+
+  Scene& scene_;
+  ResourceCache& res_;
+  const TmxMap& map_;
+  const LevelLoadOptions& opt_;
+  SceneJsonLoader loader_;
+  std::string file_;
+  float ppu_ = 100;
+  double heightPx_ = 0;
+  std::unordered_map<int, GameObject*> byId_;
+};
+
+}  // namespace
+
+void LoadTiledLevel(Scene& scene, const TypeRegistry& types, ResourceCache& resources, const std::string& file,
+                    const LevelLoadOptions& options) {
+  TmxMap map = TmxMap::Load(file);
+  scene.BeginBatch();
+  try {
+    Builder(scene, types, resources, map, options).Build();
+  } catch (...) {
+    scene.EndBatch();
+    throw;
+  }
+  scene.EndBatch();
+}
+
+}  // namespace nr

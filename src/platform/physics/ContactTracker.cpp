@@ -1,0 +1,203 @@
+#include "platform/physics/ContactTracker.h"
+
+#include <algorithm>
+#include <box2d/box2d.h>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/Box2DConvert.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+
+namespace nr {
+
+namespace {
+uint64_t PairKey(uint32_t lo, uint32_t hi) { return (static_cast<uint64_t>(lo) << 32) | hi; }
+bool KeyHas(uint64_t key, uint32_t id) { return static_cast<uint32_t>(key >> 32) == id || static_cast<uint32_t>(key) == id; }
+}  // namespace
+
+void ContactTracker::Collect(b2World& world) {
+  current_.clear();
+  uint32_t seq = 0;
+  for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
+    if (!c->IsTouching() || !c->IsEnabled()) continue;
+    b2Fixture* fa = c->GetFixtureA();
+    b2Fixture* fb = c->GetFixtureB();
+    Collider2D* ca = ColliderOf(fa);
+    Collider2D* cb = ColliderOf(fb);
+    if (!ca || !cb || ca == cb) continue;
+    const bool swapped = ca->id_ > cb->id_;
+    Collider2D* first = swapped ? cb : ca;
+    Collider2D* second = swapped ? ca : cb;
+    Pair& p = current_.emplace_back();
+    p.key = PairKey(first->id_, second->id_);
+    p.seq = seq++;
+    p.a = first;
+    p.b = second;
+    p.bodyA = first->rigidbody_;
+    p.bodyB = second->rigidbody_;
+    p.trigger = fa->IsSensor() || fb->IsSensor();
+    Vec2 va = first->rigidbody_ ? first->rigidbody_->preStepVelocity_ : Vec2{};
+    Vec2 vb = second->rigidbody_ ? second->rigidbody_->preStepVelocity_ : Vec2{};
+    p.relativeVelocity = vb - va;
+    p.count = 0;
+    if (p.trigger) continue;
+    const b2Manifold* m = c->GetManifold();
+    b2WorldManifold wm;
+    c->GetWorldManifold(&wm);
+    // Box2D's normal points from fixture A to fixture B; ours from `second` toward `first`.
+    Vec2 n = swapped ? ToVec2(wm.normal) : -ToVec2(wm.normal);
+    for (int i = 0; i < m->pointCount && p.count < kMaxContactPoints2D; ++i)
+      p.points[static_cast<size_t>(p.count++)] = {ToVec2(wm.points[i]), n, wm.separations[i], m->points[i].normalImpulse,
+                                                  m->points[i].tangentImpulse};
+  }
+
+  std::sort(current_.begin(), current_.end(),
+            [](const Pair& x, const Pair& y) { return x.key < y.key || (x.key == y.key && x.seq < y.seq); });
+  // One pair per collider pair: chains and split polygons touch through several fixtures.
+  size_t w = 0;
+  for (size_t r = 0; r < current_.size(); ++r) {
+    if (w > 0 && current_[w - 1].key == current_[r].key) {
+      Pair& into = current_[w - 1];
+      const Pair& from = current_[r];
+      for (int i = 0; i < from.count && into.count < kMaxContactPoints2D; ++i)
+        into.points[static_cast<size_t>(into.count++)] = from.points[static_cast<size_t>(i)];
+      into.trigger = into.trigger || from.trigger;
+      continue;
+    }
+    if (w != r) current_[w] = current_[r];
+    ++w;
+  }
+  current_.erase(current_.begin() + static_cast<long>(w), current_.end());
+
+  size_t i = 0, j = 0;
+  while (i < previous_.size() || j < current_.size()) {
+    if (j == current_.size() || (i < previous_.size() && previous_[i].key < current_[j].key)) {
+      Queue(Phase::Exit, previous_[i++]);
+    } else if (i == previous_.size() || current_[j].key < previous_[i].key) {
+      Queue(Phase::Enter, current_[j++]);
+    } else {
+      if (previous_[i].trigger != current_[j].trigger) {  // a trigger flag flipped while touching
+        Queue(Phase::Exit, previous_[i]);
+        Queue(Phase::Enter, current_[j]);
+      } else {
+        Queue(Phase::Stay, current_[j]);
+      }
+      ++i;
+      ++j;
+    }
+  }
+  previous_.swap(current_);
+}
+
+void ContactTracker::ColliderRemoved(const Collider2D& collider) {
+  size_t w = 0;
+  for (size_t r = 0; r < previous_.size(); ++r) {
+    if (KeyHas(previous_[r].key, collider.id_)) {
+      Queue(Phase::Exit, previous_[r]);
+      continue;
+    }
+    if (w != r) previous_[w] = previous_[r];
+    ++w;
+  }
+  previous_.erase(previous_.begin() + static_cast<long>(w), previous_.end());
+}
+
+void ContactTracker::Queue(Phase phase, const Pair& pair) {
+  Event& e = events_.emplace_back();
+  e.phase = phase;
+  e.pair = pair;
+  if (phase == Phase::Exit) e.pair.count = 0;
+}
+
+void ContactTracker::Clear() {
+  current_.clear();
+  previous_.clear();
+  events_.clear();
+}
+
+void ContactTracker::Deliver() {
+  if (delivering_) return;  // a callback's own events join the running pass
+  delivering_ = true;
+  struct Reset {
+    bool& flag;
+    ~Reset() { flag = false; }
+  } reset{delivering_};
+  // Index loop over a growing list: callbacks may queue more events (a collider they disable).
+  for (size_t i = 0; i < events_.size(); ++i) {
+    Event e = events_[i];
+    DeliverEvent(e);
+  }
+  events_.clear();
+}
+
+void ContactTracker::DeliverEvent(const Event& e) {
+  Collider2D* a = e.pair.a.get();
+  Collider2D* b = e.pair.b.get();
+  if (!a || !b) return;
+  DeliverSide(e, *a, *b, e.pair.bodyA.get(), e.pair.bodyB.get(), false);
+  a = e.pair.a.get();
+  b = e.pair.b.get();
+  if (!a || !b) return;
+  DeliverSide(e, *b, *a, e.pair.bodyB.get(), e.pair.bodyA.get(), true);
+}
+
+template <class F>
+void ContactTracker::Send(GameObject& go, const char* what, F&& call) {
+  if (!go.activeInHierarchy() || go.destroyRequested()) return;
+  const auto& comps = go.components();
+  // Every component hears it, disabled ones included; index loop as callbacks may add components.
+  for (size_t i = 0; i < comps.size(); ++i) {
+    Component* c = comps[i].get();
+    if (c->destroyRequested()) continue;
+    scene_.Guard(*c, what, [&] { call(*c); });
+    if (!go.activeInHierarchy()) return;
+  }
+}
+
+void ContactTracker::DeliverSide(const Event& e, Collider2D& self, Collider2D& other, Rigidbody2D* selfBody,
+                                 Rigidbody2D* otherBody, bool flip) {
+  GameObject& first = self.gameObject();
+  GameObject* second = selfBody && &selfBody->gameObject() != &first ? &selfBody->gameObject() : nullptr;
+  const int phase = static_cast<int>(e.phase);
+
+  if (e.pair.trigger) {
+    static const char* const kNames[] = {"OnTriggerEnter2D", "OnTriggerStay2D", "OnTriggerExit2D"};
+    auto call = [&](Component& c) {
+      switch (e.phase) {
+        case Phase::Enter: c.OnTriggerEnter2D(other); break;
+        case Phase::Stay: c.OnTriggerStay2D(other); break;
+        case Phase::Exit: c.OnTriggerExit2D(other); break;
+      }
+    };
+    Send(first, kNames[phase], call);
+    if (second) Send(*second, kNames[phase], call);
+    return;
+  }
+
+  static const char* const kNames[] = {"OnCollisionEnter2D", "OnCollisionStay2D", "OnCollisionExit2D"};
+  Collision2D col;
+  col.collider = &other;
+  col.otherCollider = &self;
+  col.rigidbody = otherBody;
+  col.otherRigidbody = selfBody;
+  col.gameObject = otherBody ? &otherBody->gameObject() : &other.gameObject();
+  col.relativeVelocity = flip ? -e.pair.relativeVelocity : e.pair.relativeVelocity;
+  col.contactCount = e.pair.count;
+  for (int i = 0; i < e.pair.count; ++i) {
+    ContactPoint2D p = e.pair.points[static_cast<size_t>(i)];
+    if (flip) p.normal = -p.normal;
+    col.points[static_cast<size_t>(i)] = p;
+  }
+  auto call = [&](Component& c) {
+    switch (e.phase) {
+      case Phase::Enter: c.OnCollisionEnter2D(col); break;
+      case Phase::Stay: c.OnCollisionStay2D(col); break;
+      case Phase::Exit: c.OnCollisionExit2D(col); break;
+    }
+  };
+  Send(first, kNames[phase], call);
+  if (second) Send(*second, kNames[phase], call);
+}
+
+}  // namespace nr

@@ -1,0 +1,65 @@
+#pragma once
+// Turns Box2D's touching contacts into enter, stay and exit callbacks. After each step it gathers
+// the touching pairs of colliders (several fixtures of one collider pair count once), compares
+// them with the previous step's and queues the events; a collider leaving the world (disabled,
+// deactivated, destroyed) queues the exits of its pairs at once. Events hold weak references and
+// are delivered outside Box2D's step, so callbacks may destroy objects, move them or change the
+// world; events they cause are delivered in the same pass. Buffers are reused from step to step.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/Object.h"
+#include "platform/physics/Collision2D.h"
+
+class b2World;
+
+namespace nr {
+
+class Collider2D;
+class Component;
+class GameObject;
+class Rigidbody2D;
+class Scene;
+
+class ContactTracker {
+ public:
+  explicit ContactTracker(Scene& scene) : scene_(scene) {}
+
+  void Collect(b2World& world);
+  void ColliderRemoved(const Collider2D& collider);
+  void Deliver();
+  void Clear();
+  bool pending() const { return !events_.empty(); }
+
+ private:
+  enum class Phase : uint8_t { Enter, Stay, Exit };
+  struct Pair {
+    uint64_t key = 0;  // the two colliders' ids, lower first
+    uint32_t seq = 0;  // order of discovery, to keep merged contact points in a fixed order
+    Ref<Collider2D> a, b;
+    Ref<Rigidbody2D> bodyA, bodyB;
+    bool trigger = false;
+    Vec2 relativeVelocity{};  // b's velocity minus a's
+    int count = 0;
+    std::array<ContactPoint2D, kMaxContactPoints2D> points{};  // normals point from b toward a
+  };
+  struct Event {
+    Phase phase = Phase::Stay;
+    Pair pair;
+  };
+
+  void Queue(Phase phase, const Pair& pair);
+  void DeliverEvent(const Event& e);
+  void DeliverSide(const Event& e, Collider2D& self, Collider2D& other, Rigidbody2D* selfBody,
+                   Rigidbody2D* otherBody, bool flip);
+  template <class F>
+  void Send(GameObject& go, const char* what, F&& call);
+
+  Scene& scene_;
+  std::vector<Pair> current_, previous_;
+  std::vector<Event> events_;
+  bool delivering_ = false;
+};
+
+}  // namespace nr

@@ -1,0 +1,222 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <box2d/box2d.h>
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/Box2DConvert.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+
+namespace nr {
+
+PhysicsWorld::PhysicsWorld(Scene& scene, const PhysicsSettings& settings)
+    : scene_(scene),
+      settings_(settings),
+      filter_(settings_),
+      world_(std::make_unique<b2World>(ToB2(settings.gravity))),
+      queries_(*world_, settings_),
+      tracker_(scene) {
+  world_->SetContactFilter(&filter_);
+  world_->SetAllowSleeping(true);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  // Objects normally go before the scene's systems; any component still attached lets go here,
+  // and Box2D frees every body and fixture with the world.
+  tracker_.Clear();
+  for (Collider2D* c : colliders_) c->ForgetWorld();
+  for (Rigidbody2D* rb : bodies_) rb->ForgetWorld();
+}
+
+PhysicsWorld* PhysicsWorld::Find(const Scene& scene) { return scene.GetSystem<PhysicsWorld>(); }
+
+PhysicsWorld& PhysicsWorld::Of(const Scene& scene) {
+  PhysicsWorld* w = Find(scene);
+  if (!w) throw std::logic_error("scene \"" + scene.name() + "\" has no physics world; call InstallPhysics first");
+  return *w;
+}
+
+// ---- settings ----
+
+void PhysicsWorld::SetGravity(Vec2 g) {
+  if (!IsFinite(g)) return;
+  settings_.gravity = g;
+  world_->SetGravity(ToB2(g));
+  WakeAll();
+}
+
+void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
+  if (settings_.LayersCollide(a, b) == !ignore) return;
+  settings_.SetLayerCollision(a, b, !ignore);
+  for (Collider2D* c : colliders_) {
+    int layer = c->gameObject().layer();
+    if (layer == a || layer == b) c->Refilter();
+  }
+}
+
+void PhysicsWorld::WakeAll() {
+  for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext()) b->SetAwake(true);
+}
+
+// ---- bodies and colliders ----
+
+b2Body* PhysicsWorld::CreateBody(const b2BodyDef& def) {
+  if (world_->IsLocked()) return nullptr;  // never inside a step: no game code runs there
+  return world_->CreateBody(&def);
+}
+
+b2Body* PhysicsWorld::CreateStaticBody(Vec2 position, float angleRadians) {
+  b2BodyDef def;
+  def.type = b2_staticBody;
+  def.position = IsFinite(position) ? ToB2(position) : b2Vec2(0, 0);
+  def.angle = std::isfinite(angleRadians) ? angleRadians : 0;
+  return CreateBody(def);
+}
+
+void PhysicsWorld::DestroyBody(b2Body* body) {
+  if (!body || world_->IsLocked()) return;
+  for (b2ContactEdge* ce = body->GetContactList(); ce; ce = ce->next) ce->other->SetAwake(true);
+  world_->DestroyBody(body);
+}
+
+void PhysicsWorld::RegisterBody(Rigidbody2D& rb) {
+  rb.worldIndex_ = bodies_.size();
+  bodies_.push_back(&rb);
+  RehomeSubtree(rb.gameObject());  // colliders below now move with this body
+}
+
+void PhysicsWorld::UnregisterBody(Rigidbody2D& rb, bool rehomeColliders) {
+  rb.leaving_ = true;
+  GameObject& go = rb.gameObject();
+  const bool objectGoing = !go.activeInHierarchy() || go.destroyRequested();
+  scratch_ = rb.attached_;
+  for (Collider2D* c : scratch_) {
+    // Colliders of an object going inactive are about to be disabled themselves: just let go.
+    if (rehomeColliders && !objectGoing && c->isActiveAndEnabled()) c->AttachTo(BodyFor(*c));
+    else c->Detach();
+  }
+  scratch_.clear();
+  size_t i = rb.worldIndex_;
+  if (i < bodies_.size() && bodies_[i] == &rb) {
+    bodies_[i] = bodies_.back();
+    bodies_[i]->worldIndex_ = i;
+    bodies_.pop_back();
+  }
+  DestroyBody(rb.body_);
+  rb.body_ = nullptr;
+  rb.leaving_ = false;
+}
+
+void PhysicsWorld::RegisterCollider(Collider2D& c) {
+  c.id_ = nextColliderId_++;
+  c.worldIndex_ = colliders_.size();
+  c.registered_ = true;
+  colliders_.push_back(&c);
+}
+
+void PhysicsWorld::UnregisterCollider(Collider2D& c) {
+  tracker_.ColliderRemoved(c);
+  size_t i = c.worldIndex_;
+  if (i < colliders_.size() && colliders_[i] == &c) {
+    colliders_[i] = colliders_.back();
+    colliders_[i]->worldIndex_ = i;
+    colliders_.pop_back();
+  }
+  c.registered_ = false;
+}
+
+Rigidbody2D* PhysicsWorld::BodyFor(const Collider2D& c) const {
+  for (const Transform* t = &c.transform(); t; t = t->parent())
+    for (const auto& comp : t->gameObject().components())
+      if (auto* rb = dynamic_cast<Rigidbody2D*>(comp.get()); rb && rb->body_ && !rb->leaving_ && !rb->destroyRequested())
+        return rb;
+  return nullptr;
+}
+
+void PhysicsWorld::RehomeSubtree(GameObject& root) {
+  walk_.clear();
+  walk_.push_back(&root);
+  while (!walk_.empty()) {
+    GameObject* go = walk_.back();
+    walk_.pop_back();
+    if (!go->activeInHierarchy()) continue;
+    for (const auto& comp : go->components()) {
+      auto* c = dynamic_cast<Collider2D*>(comp.get());
+      if (!c || !c->registered_ || c->world_ != this) continue;
+      Rigidbody2D* want = BodyFor(*c);
+      if (want != c->rigidbody_) c->AttachTo(want);
+    }
+    for (Transform* ch : go->transform().children()) walk_.push_back(&ch->gameObject());
+  }
+}
+
+// ---- the step ----
+
+void PhysicsWorld::SyncTransforms() {
+  for (Rigidbody2D* rb : bodies_) rb->SyncFromTransform();
+  for (size_t i = 0; i < colliders_.size(); ++i) colliders_[i]->SyncFromTransform();
+}
+
+void PhysicsWorld::FixedStep(float dt) {
+  tracker_.Deliver();  // exits of colliders removed since the last delivery
+  if (!(dt > 0)) return;
+  SyncTransforms();
+  for (Rigidbody2D* rb : bodies_) rb->BeforeStep(dt);
+  world_->Step(dt, settings_.velocityIterations, settings_.positionIterations);
+
+  // Deepest bodies first: a body's write moves its descendants with it, and a descendant body
+  // then picks that motion up at the next step (carried by a moving parent).
+  writeOrder_.clear();
+  for (Rigidbody2D* rb : bodies_) {
+    int depth = 0;
+    for (const Transform* t = rb->transform().parent(); t; t = t->parent()) ++depth;
+    writeOrder_.emplace_back(depth, rb);
+  }
+  std::sort(writeOrder_.begin(), writeOrder_.end(), [](const auto& x, const auto& y) {
+    return x.first != y.first ? x.first > y.first : x.second->worldIndex_ < y.second->worldIndex_;
+  });
+  for (auto& entry : writeOrder_) entry.second->AfterStep();
+
+  tracker_.Collect(*world_);
+  tracker_.Deliver();
+}
+
+// ---- queries ----
+
+RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, int layerMask) {
+  if (settings_.autoSyncTransforms) SyncTransforms();
+  return queries_.Raycast(origin, direction, distance, layerMask);
+}
+
+RaycastHit2D PhysicsWorld::Linecast(Vec2 start, Vec2 end, int layerMask) {
+  if (settings_.autoSyncTransforms) SyncTransforms();
+  return queries_.Linecast(start, end, layerMask);
+}
+
+std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vec2 center, float radius, int layerMask) {
+  std::vector<Collider2D*> out;
+  OverlapCircleNonAlloc(center, radius, out, layerMask);
+  return out;
+}
+
+int PhysicsWorld::OverlapCircleNonAlloc(Vec2 center, float radius, std::vector<Collider2D*>& results, int layerMask) {
+  if (settings_.autoSyncTransforms) SyncTransforms();
+  queries_.OverlapCircle(center, radius, layerMask, results);
+  return static_cast<int>(results.size());
+}
+
+Collider2D* PhysicsWorld::OverlapCircle(Vec2 center, float radius, int layerMask) {
+  OverlapCircleNonAlloc(center, radius, overlapScratch_, layerMask);
+  return overlapScratch_.empty() ? nullptr : overlapScratch_.front();
+}
+
+Collider2D* PhysicsWorld::OverlapPoint(Vec2 point, int layerMask) {
+  if (settings_.autoSyncTransforms) SyncTransforms();
+  return queries_.OverlapPoint(point, layerMask);
+}
+
+}  // namespace nr

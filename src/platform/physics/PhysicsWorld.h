@@ -1,0 +1,107 @@
+#pragma once
+// The 2D physics of one scene, on Box2D. Each fixed step: bodies and colliders pick up transforms
+// that game code moved (teleports), accumulated forces are applied, Box2D steps, dynamic and
+// kinematic bodies write their poses back to their transforms, and the contact callbacks run.
+// Layer filtering reads the colliders' object layers whenever Box2D asks, and a layer change is
+// noticed at the next step.
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/core/SceneSystem.h"
+#include "platform/physics/ContactTracker.h"
+#include "platform/physics/LayerContactFilter.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/PhysicsQueries.h"
+#include "platform/physics/PhysicsSettings.h"
+#include "platform/physics/RaycastHit2D.h"
+
+class b2Body;
+class b2World;
+struct b2BodyDef;
+
+namespace nr {
+
+class Collider2D;
+class Rigidbody2D;
+class Scene;
+
+class PhysicsWorld final : public SceneSystem {
+ public:
+  PhysicsWorld(Scene& scene, const PhysicsSettings& settings);
+  ~PhysicsWorld() override;
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  // The scene's world, or null when physics was not installed.
+  static PhysicsWorld* Find(const Scene& scene);
+  // The scene's world; throws std::logic_error when physics was not installed.
+  static PhysicsWorld& Of(const Scene& scene);
+
+  Scene& scene() const { return scene_; }
+  const PhysicsSettings& settings() const { return settings_; }
+  Vec2 gravity() const { return settings_.gravity; }
+  void SetGravity(Vec2 g);
+  bool GetIgnoreLayerCollision(int a, int b) const { return !settings_.LayersCollide(a, b); }
+  void IgnoreLayerCollision(int a, int b, bool ignore = true);
+  void SetQueriesHitTriggers(bool on) { settings_.queriesHitTriggers = on; }
+  void SetQueriesStartInColliders(bool on) { settings_.queriesStartInColliders = on; }
+  // Brings the bodies up to date with transforms moved since the last step. Queries do this
+  // themselves while settings().autoSyncTransforms is on.
+  void SyncTransforms();
+
+  // Queries; see PhysicsQueries. Distances are in metres, directions need not be unit length.
+  RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = std::numeric_limits<float>::infinity(),
+                       int layerMask = kAllLayers);
+  RaycastHit2D Linecast(Vec2 start, Vec2 end, int layerMask = kAllLayers);
+  std::vector<Collider2D*> OverlapCircleAll(Vec2 center, float radius, int layerMask = kAllLayers);
+  // Fills `results` (cleared first) and returns how many colliders it holds; no allocation once
+  // `results` has grown to size.
+  int OverlapCircleNonAlloc(Vec2 center, float radius, std::vector<Collider2D*>& results, int layerMask = kAllLayers);
+  Collider2D* OverlapCircle(Vec2 center, float radius, int layerMask = kAllLayers);
+  Collider2D* OverlapPoint(Vec2 point, int layerMask = kAllLayers);
+
+  // Delivers contact callbacks queued by colliders that left the world (see ContactTracker).
+  void FlushContactEvents() { tracker_.Deliver(); }
+
+  const std::vector<Rigidbody2D*>& bodies() const { return bodies_; }
+  const std::vector<Collider2D*>& colliders() const { return colliders_; }
+  b2World& box2d() { return *world_; }
+
+  void FixedStep(float dt) override;
+  void AfterUpdate(float) override { tracker_.Deliver(); }
+  void AfterLateUpdate() override { tracker_.Deliver(); }
+
+ private:
+  friend class Collider2D;
+  friend class Rigidbody2D;
+
+  b2Body* CreateBody(const b2BodyDef& def);
+  b2Body* CreateStaticBody(Vec2 position, float angleRadians);
+  void DestroyBody(b2Body* body);
+  void RegisterBody(Rigidbody2D& rb);
+  void UnregisterBody(Rigidbody2D& rb, bool rehomeColliders);
+  void RegisterCollider(Collider2D& c);
+  void UnregisterCollider(Collider2D& c);
+  // The nearest enabled body on the collider's object or an ancestor, or null.
+  Rigidbody2D* BodyFor(const Collider2D& c) const;
+  void RehomeSubtree(GameObject& root);
+  void WakeAll();
+
+  Scene& scene_;
+  PhysicsSettings settings_;
+  LayerContactFilter filter_;
+  std::unique_ptr<b2World> world_;
+  PhysicsQueries queries_;
+  ContactTracker tracker_;
+  std::vector<Rigidbody2D*> bodies_;
+  std::vector<Collider2D*> colliders_;
+  std::vector<std::pair<int, Rigidbody2D*>> writeOrder_;
+  std::vector<Collider2D*> scratch_;
+  std::vector<Collider2D*> overlapScratch_;
+  std::vector<GameObject*> walk_;
+  uint32_t nextColliderId_ = 1;
+};
+
+}  // namespace nr

@@ -1,0 +1,58 @@
+#pragma once
+// Draws frames through an SDL renderer (a window's, or a software renderer writing into a surface).
+// The camera's 16:9 view fills the largest centred 16:9 rectangle of the output; the rest is black.
+// Textures are uploaded on first use and again when their pixels change; each draw command of the
+// list is one SDL_RenderGeometry call. Buffers are kept between frames.
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/render/DrawList.h"
+
+namespace nr {
+
+class Texture;
+
+class RenderBackend {
+ public:
+  explicit RenderBackend(SDL_Renderer* renderer);  // not owned; must outlive the backend
+  ~RenderBackend();
+  RenderBackend(const RenderBackend&) = delete;
+  RenderBackend& operator=(const RenderBackend&) = delete;
+
+  // Clears the output to black, fills the letterboxed viewport with `background` and draws the
+  // list, mapping the world rectangle `view` onto the viewport.
+  void DrawFrame(const DrawList& list, const Rect& view, Color background);
+  // Only clears the output to black (a scene without a camera).
+  void DrawEmpty();
+
+  // The viewport of the last frame in output pixels.
+  const SDL_Rect& viewport() const { return viewport_; }
+  // The largest centred 16:9 rectangle in an output of the given size.
+  static SDL_Rect Letterbox(int outputWidth, int outputHeight);
+
+  int drawCallsLastFrame() const { return drawCalls_; }
+  SDL_Renderer* renderer() const { return renderer_; }
+  // Problems since the last call (a texture the renderer refused...), each reported once.
+  bool TakeError(std::string& out);
+
+ private:
+  struct Uploaded {
+    SDL_Texture* texture = nullptr;
+    uint32_t version = 0;
+    bool failed = false;
+  };
+  SDL_Texture* Upload(const Texture& t);
+  void UpdateViewport();
+
+  SDL_Renderer* renderer_;
+  std::vector<Uploaded> textures_;  // by Texture::id
+  std::vector<SDL_Vertex> vertices_;
+  SDL_Rect viewport_{0, 0, 0, 0};
+  int drawCalls_ = 0;
+  std::string error_;
+};
+
+}  // namespace nr

@@ -1,0 +1,219 @@
+#include "platform/render/SpriteLibrary.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "platform/core/ContentError.h"
+#include "platform/core/Runtime.h"
+#include "platform/render/PngCheck.h"
+
+namespace nr {
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string Key(const fs::path& p) { return p.lexically_normal().string(); }
+
+bool IsFile(const fs::path& p) {
+  std::error_code ec;
+  return fs::is_regular_file(p, ec);
+}
+
+bool IsImageExtension(const fs::path& p) {
+  std::string ext = p.extension().string();
+  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return ext == ".png" || ext == ".svg";
+}
+
+// A sprite name stays inside the folder: relative, no "..".
+bool SafeName(const std::string& name) {
+  if (name.empty() || name.find('\0') != std::string::npos) return false;
+  fs::path p(name);
+  if (p.is_absolute() || p.has_root_name() || p.has_root_directory()) return false;
+  for (const auto& part : p)
+    if (part == "..") return false;
+  return true;
+}
+
+std::vector<uint8_t> ReadBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw ContentError(file.string(), "cannot be read");
+  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+// PNG files are checked before decoding; SVG files go to the decoder as they are, other formats
+// (for images named by path) by what their bytes look like.
+SurfacePtr Decode(const fs::path& file) {
+  const std::vector<uint8_t> bytes = ReadBytes(file);
+  if (bytes.empty()) throw ContentError(file.string(), "the file is empty");
+  std::string ext = file.extension().string();
+  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  const bool png = ext == ".png" || IsPngSignature(bytes.data(), bytes.size());
+  std::string problem;
+  if (png && !CheckPng(bytes.data(), bytes.size(), problem)) throw ContentError(file.string(), problem);
+  const char* type = png ? "PNG" : (ext == ".svg" ? "SVG" : nullptr);
+  if (type && std::strcmp(type, "SVG") == 0 &&
+      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()).find("<svg") == std::string_view::npos)
+    throw ContentError(file.string(), "not an SVG file (no <svg> element)");
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!rw) throw ContentError(file.string(), "cannot be read: " + ContentError::OneLine(SDL_GetError()));
+  SurfacePtr pixels(type ? IMG_LoadTyped_RW(rw, 1, type) : IMG_Load_RW(rw, 1));
+  if (!pixels) throw ContentError(file.string(), "cannot decode the image: " + ContentError::OneLine(IMG_GetError()));
+  return pixels;
+}
+}  // namespace
+
+SpriteLibrary::SpriteLibrary(fs::path folder, int atlasPageSize, bool smooth)
+    : folder_(std::move(folder)), atlas_(atlasPageSize, smooth) {}
+
+fs::path SpriteLibrary::ImagePathFor(const std::string& name) const {
+  fs::path p = folder_ / name;
+  return IsImageExtension(p) ? p : fs::path(p.string() + ".png");
+}
+
+bool SpriteLibrary::FindImage(const std::string& name, fs::path& out) const {
+  const fs::path base = folder_ / name;
+  if (IsImageExtension(base)) {
+    out = base;
+    return IsFile(base);
+  }
+  for (const char* ext : {".png", ".svg"}) {
+    out = fs::path(base.string() + ext);
+    if (IsFile(out)) return true;
+  }
+  return false;
+}
+
+void SpriteLibrary::IndexSheets() {
+  if (indexed_) return;
+  indexed_ = true;
+  std::error_code ec;
+  std::vector<fs::path> files;
+  for (fs::recursive_directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec))
+    if (it->path().extension() == ".json" && IsFile(it->path())) files.push_back(it->path());
+  std::sort(files.begin(), files.end());  // the same order on every machine
+
+  for (const fs::path& file : files) {
+    fs::path image = file;
+    image.replace_extension(".png");
+    if (!IsFile(image)) {
+      fs::path svg = file;
+      svg.replace_extension(".svg");
+      if (IsFile(svg)) image = svg;
+    }
+    std::unique_ptr<SpriteSheet> sheet;
+    try {
+      sheet = std::make_unique<SpriteSheet>(SpriteSheet::Read(file, image));
+    } catch (const ContentError& e) {
+      brokenSheets_.push_back(e);
+      brokenSheetOfImage_.insert_or_assign(Key(image), e);
+      continue;
+    }
+    const SpriteSheet* raw = sheet.get();
+    sheetOfImage_[Key(raw->image)] = raw;
+    for (const SpriteFrame& f : raw->frames) {
+      auto [it, fresh] = frames_.emplace(f.name, raw);
+      if (!fresh)
+        frameProblems_.insert_or_assign(
+            f.name, ContentError(file.string(), "frame \"" + f.name + "\" is also defined in " + it->second->file.string()));
+    }
+    sheets_[Key(file)] = std::move(sheet);
+  }
+}
+
+const SpriteLibrary::Image& SpriteLibrary::LoadImage(const fs::path& file) {
+  const std::string key = Key(file);
+  if (auto it = images_.find(key); it != images_.end()) return it->second;
+  IndexSheets();
+
+  if (auto b = brokenSheetOfImage_.find(key); b != brokenSheetOfImage_.end()) throw b->second;
+  if (!IsFile(file)) throw ContentError(file.string(), "no such image file");
+  SurfacePtr pixels = Decode(file);
+  if (pixels->w <= 0 || pixels->h <= 0) throw ContentError(file.string(), "the image has no pixels");
+
+  Image img;
+  if (auto s = sheetOfImage_.find(key); s != sheetOfImage_.end()) {
+    s->second->CheckBounds(pixels->w, pixels->h);
+    img.sheet = s->second;
+  }
+  try {
+    TextureAtlas::Placement place = atlas_.Add(*pixels);
+    img.texture = place.texture;
+    img.rect = place.rect;
+  } catch (const std::runtime_error& e) {
+    throw ContentError(file.string(), ContentError::OneLine(e.what()));
+  }
+  return images_.emplace(key, img).first->second;
+}
+
+std::unique_ptr<Sprite> SpriteLibrary::MakeSprite(const Image& image, const fs::path& file,
+                                                  const SpriteFrame* frame) const {
+  auto s = std::make_unique<Sprite>();
+  s->texture = image.texture;
+  s->file = file.string();
+  s->rect = image.rect;
+  if (image.sheet) {
+    s->pixelsPerUnit = image.sheet->pixelsPerUnit;
+    s->pivot = image.sheet->pivot;
+  }
+  if (frame) {
+    s->rect = PixelRect{image.rect.x + frame->rect.x, image.rect.y + frame->rect.y, frame->rect.w, frame->rect.h};
+    s->pivot = frame->pivot;
+  }
+  return s;
+}
+
+std::unique_ptr<Sprite> SpriteLibrary::Load(const std::string& name) {
+  if (!SafeName(name)) return nullptr;
+  IndexSheets();
+  fs::path file;
+  if (FindImage(name, file)) return MakeSprite(LoadImage(file), file, nullptr);
+
+  if (auto p = frameProblems_.find(name); p != frameProblems_.end()) throw p->second;
+  if (auto f = frames_.find(name); f != frames_.end()) {
+    const SpriteSheet& sheet = *f->second;
+    if (!IsFile(sheet.image))
+      throw ContentError(sheet.file.string(), "its image " + sheet.image.filename().string() + " does not exist");
+    return MakeSprite(LoadImage(sheet.image), sheet.image, sheet.Find(name));
+  }
+  // The frame may be in a sheet that could not be read: report that rather than a missing name.
+  if (!brokenSheets_.empty()) throw brokenSheets_.front();
+  return nullptr;
+}
+
+Sprite* SpriteLibrary::LoadFile(const fs::path& file) {
+  const std::string key = Key(file);
+  if (auto it = fileSprites_.find(key); it != fileSprites_.end()) return it->second.get();
+  std::unique_ptr<Sprite> s = MakeSprite(LoadImage(file), file, nullptr);
+  s->name = key;
+  Sprite* raw = s.get();
+  fileSprites_.emplace(key, std::move(s));
+  return raw;
+}
+
+std::unique_ptr<Sprite> SpriteLibrary::FromPixels(SDL_Surface& pixels, Vec2 pivot, float pixelsPerUnit) {
+  const TextureAtlas::Placement place = atlas_.Add(pixels);
+  auto s = std::make_unique<Sprite>();
+  s->texture = place.texture;
+  s->rect = place.rect;
+  s->pivot = pivot;
+  s->pixelsPerUnit = pixelsPerUnit > 0 ? pixelsPerUnit : 100.0f;
+  s->file = "(generated)";
+  return s;
+}
+
+Sprite* RequireSprite(Runtime& runtime, const std::string& name) {
+  if (Sprite* s = runtime.resources().Get<Sprite>(name)) return s;
+  const SpriteLibrary* lib = runtime.GetService<SpriteLibrary>();
+  const std::string file = lib ? lib->ImagePathFor(name).string() : "sprites/" + name + ".png";
+  throw ContentError(file, "no such sprite: neither an image of that name nor a frame in a sprite sheet");
+}
+
+}  // namespace nr

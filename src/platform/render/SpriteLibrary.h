@@ -1,0 +1,71 @@
+#pragma once
+// Loads sprites by name from a folder (content/sprites), packing every image into the atlas once.
+//
+// Names: "hero" is hero.png (or hero.svg) in the folder, sub-folders with "/" ("ui/button");
+// "hero_run_0" is a frame named in one of the folder's sprite sheets (see SpriteSheet). An image
+// file wins over a frame of the same name. The library owns the textures; sprites point into them.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/ContentError.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteSheet.h"
+#include "platform/render/TextureAtlas.h"
+
+namespace nr {
+
+class Runtime;
+
+class SpriteLibrary {
+ public:
+  explicit SpriteLibrary(std::filesystem::path folder, int atlasPageSize = 2048, bool smooth = true);
+
+  // A new sprite for `name`, or null when there is no such image or frame. Throws ContentError
+  // (naming the file) for an image that cannot be decoded or a malformed sheet.
+  std::unique_ptr<Sprite> Load(const std::string& name);
+  // The whole of an image anywhere on disk (tileset images of a level), kept by the library.
+  // Throws ContentError for a missing or damaged file.
+  Sprite* LoadFile(const std::filesystem::path& file);
+  // A sprite of pixels made in code (a generated dot or gradient), packed into the atlas like a
+  // file's; add it to the resource cache to find it by name. Throws std::runtime_error when out of memory.
+  std::unique_ptr<Sprite> FromPixels(SDL_Surface& pixels, Vec2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100.0f);
+  // The file a sprite name refers to when it is an image name.
+  std::filesystem::path ImagePathFor(const std::string& name) const;
+
+  const std::filesystem::path& folder() const { return folder_; }
+  const TextureAtlas& atlas() const { return atlas_; }
+
+ private:
+  struct Image {
+    Texture* texture = nullptr;
+    PixelRect rect;  // within texture
+    const SpriteSheet* sheet = nullptr;
+  };
+  const Image& LoadImage(const std::filesystem::path& file);
+  void IndexSheets();
+  std::unique_ptr<Sprite> MakeSprite(const Image& image, const std::filesystem::path& file,
+                                     const SpriteFrame* frame) const;
+  bool FindImage(const std::string& name, std::filesystem::path& out) const;
+
+  std::filesystem::path folder_;
+  TextureAtlas atlas_;
+  bool indexed_ = false;
+  std::map<std::string, std::unique_ptr<SpriteSheet>> sheets_;   // by sheet file
+  std::map<std::string, const SpriteSheet*> sheetOfImage_;       // by image file
+  std::unordered_map<std::string, const SpriteSheet*> frames_;   // frame name -> its sheet
+  std::map<std::string, ContentError> frameProblems_;            // frame name -> why it cannot be used
+  std::vector<ContentError> brokenSheets_;                       // sheets that did not parse
+  std::map<std::string, ContentError> brokenSheetOfImage_;       // by the image such a sheet describes
+  std::map<std::string, Image> images_;                          // by image file
+  std::map<std::string, std::unique_ptr<Sprite>> fileSprites_;   // LoadFile results
+};
+
+// The sprite `name` from the runtime's resources; throws ContentError naming the file it looked for
+// when there is no such sprite. For code that cannot go on without it.
+Sprite* RequireSprite(Runtime& runtime, const std::string& name);
+
+}  // namespace nr

@@ -36,7 +36,23 @@ std::string GameContext::FirstSceneName() const {
 }
 
 void GameContext::BuildScene(Scene& scene, const SceneEntry& entry) {
-  fs::path file = fs::path(contentDir_) / entry.file;
+  BuildFile(scene, (fs::path(contentDir_) / entry.file).string());
+}
+
+void GameContext::LoadSceneFile(const std::string& path, const std::string& sceneName, int buildIndex) {
+  SceneEntry e{buildIndex, sceneName, path};
+  rt_->SetSceneBuilder([this](Scene& s, const SceneEntry& entry) { BuildFile(s, entry.file); });
+  try {
+    rt_->LoadSceneNow(e);
+  } catch (...) {
+    rt_->SetSceneBuilder([this](Scene& s, const SceneEntry& en) { BuildScene(s, en); });
+    throw;
+  }
+  rt_->SetSceneBuilder([this](Scene& s, const SceneEntry& en) { BuildScene(s, en); });
+}
+
+void GameContext::BuildFile(Scene& scene, const std::string& path) {
+  fs::path file = path;
   std::string ext = file.extension().string();
   if (ext == ".json") {
     SceneJsonLoader loader(scene, types_, rt_->resources());

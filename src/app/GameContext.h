@@ -27,6 +27,9 @@ class GameContext {
   const TypeRegistry& types() const { return types_; }
   const std::string& contentDir() const { return contentDir_; }
 
+  // Loads a scene file that is not in the build list (test levels), at once; throws ContentError.
+  void LoadSceneFile(const std::string& path, const std::string& sceneName = "Test", int buildIndex = -1);
+
   // The scene the game starts in when none is named: build index 0, else the lowest index.
   std::string FirstSceneName() const;
 
@@ -35,6 +38,7 @@ class GameContext {
 
  private:
   void BuildScene(Scene& scene, const SceneEntry& entry);
+  void BuildFile(Scene& scene, const std::string& path);
 
   std::string contentDir_;
   std::unique_ptr<PrefStore> prefs_;

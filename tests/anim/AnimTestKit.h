@@ -58,7 +58,7 @@ class HitBox : public Component {
 
 class AnimTest : public ::testing::Test {
  protected:
-  AnimTest() : rt(prefs, 7) {  // NOLINT
+  AnimTest() : rt(prefs, 7) {
     rt.SetQuietLog(true);
     InstallAnimation(rt, NR_TEST_DATA_DIR "/anim");
     rt.resources().SetLoader(typeid(Sprite), [](const std::string&) -> std::unique_ptr<Resource> {

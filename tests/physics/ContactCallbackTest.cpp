@@ -84,9 +84,9 @@ TEST_P(SlideTest, BoxSlidesAcrossTileSeamsWithoutSnagging) {
   const SlideCase& c = GetParam();
   GameObject* floor = TileFloor("Floor", 40);
   floor->GetComponent<EdgeCollider2D>()->SetFriction(c.friction);
-  GameObject* box = DynamicBox("Box", {1.5f, 0.52f}, {1, 1});
+  GameObject* box = DynamicBox("Box", {1.5f, 0.5f}, {1, 1});
   box->GetComponent<BoxCollider2D>()->SetFriction(c.friction);
-  Steps(10);
+  Steps(40);  // settles to its resting depth
   Body(box).SetVelocity(c.startVelocity);
   box->AddComponent<Pusher>()->force = c.push;
 

@@ -70,9 +70,240 @@ def run():
     return out
 
 
+# -- jump (rise) and fall -------------------------------------------------------------------------------
+def jump():
+    poses = [
+        Pose(near_leg=Limb(70, -105, -10), far_leg=Limb(-18, -20, -30),
+             near_arm=Limb(150, 25), far_arm=Limb(-45, 40),
+             lean=8, head=-12, hip_y=104, wind=(-0.35, 1.0), flutter=0.8, phase=0.0),
+        Pose(near_leg=Limb(78, -120, -5), far_leg=Limb(10, -70, -25),
+             near_arm=Limb(165, 20), far_arm=Limb(-30, 60),
+             lean=6, head=-14, hip_y=102, wind=(-0.3, 1.0), flutter=0.8, phase=0.5),
+    ]
+    return [frame(p) for p in poses]
+
+
+def fall():
+    poses = [
+        Pose(near_leg=Limb(28, -40, -10), far_leg=Limb(-8, -25, -20),
+             near_arm=Limb(125, 30), far_arm=Limb(-120, -20),
+             lean=2, head=6, hip_y=114, wind=(-0.9, -0.55), flutter=0.9, phase=0.0),
+        Pose(near_leg=Limb(24, -34, -10), far_leg=Limb(-4, -30, -20),
+             near_arm=Limb(135, 25), far_arm=Limb(-128, -25),
+             lean=2, head=6, hip_y=113, wind=(-0.85, -0.6), flutter=0.9, phase=0.5),
+    ]
+    return [frame(p) for p in poses]
+
+
+# -- wall cling: wall on the right, hand and foot against it ---------------------------------------------
+WALL_X = 134.0   # x of the wall surface the hand and sole touch
+
+
+def wallcling():
+    out = []
+    for k in range(2):
+        pose = Pose(lean=6, head=-14, hip_y=116 + k, dx=-2,
+                    far_leg=Limb(-8, -30, -25), far_arm=Limb(20, 70),
+                    wind=(-0.8, -0.7), flutter=0.7, phase=k * 0.5)
+        rig.reach_arm(pose, "near", (WALL_X - rig.HAND_R - rig.P.OUTLINE, 58.0 + k))
+        # sole flat against the wall: ankle one half foot-width from it, toes pointing up
+        rig.reach_leg(pose, "near", (WALL_X - rig.W_FOOT * 0.5 - rig.P.OUTLINE, 150.0 + k), 0.0)
+        leg = pose.near_leg
+        shin = leg.a + leg.b
+        leg.c = 180.0 - (shin + 90.0)  # foot direction straight up
+        out.append(frame(pose))
+    return out
+
+
+# -- double jump: tucked somersault through 360 degrees --------------------------------------------------
+def spin_trail(center, angle, radius):
+    def paint(svg):
+        # a fading arc behind the rolling body
+        a1 = angle - 100
+        for i in range(6):
+            t0 = a1 + i * 16
+            pts = [g.polar(center, radius, t0 + s * 3) for s in range(7)]
+            svg.polyline(pts, P.SPEED, 7 - i * 0.6, opacity=0.1 + 0.07 * i)
+    return paint
+
+
+def trail_wind(spin):
+    """Tails of a rolling body stream against the roll and downward (the body rises)."""
+    # the knot sits at the back of the head: about -120 degrees from +x around the centre when upright
+    th = math.radians(-125.0 + spin)
+    against = (math.sin(th), -math.cos(th))
+    return g.norm(g.add(against, (0.0, 0.7)))
+
+
+def doublejump():
+    out = []
+    center = (100.0, 112.0)
+    for k in range(6):
+        a = 60.0 * k
+        pose = Pose(near_leg=Limb(112, -150, 10), far_leg=Limb(104, -142, 5),
+                    near_arm=Limb(75, 50), far_arm=Limb(60, 70),
+                    lean=28, head=16, hip_y=center[1] + 14, spin=a, spin_center=center,
+                    wind=trail_wind(a), flutter=0.9, phase=k / 6)
+        out.append(frame(pose, before=spin_trail(center, a - 90, 58)))
+    return out
+
+
+# -- dash: a horizontal lunge with speed lines -----------------------------------------------------------
+def speed_lines(seed, y0=70, y1=170):
+    def paint(svg):
+        r = g.Rng(seed)
+        for i in range(9):
+            y = y0 + (y1 - y0) * (i + r.uniform(0.1, 0.9)) / 9
+            x0 = r.uniform(0, 30)
+            x1 = x0 + r.uniform(40, 95)
+            svg.line((x0, y), (x1, y), P.SPEED, r.uniform(2.0, 4.5), opacity=round(r.uniform(0.45, 0.85), 2))
+    return paint
+
+
+def dash():
+    out = []
+    for k in range(2):
+        pose = Pose(near_leg=Limb(70 - 6 * k, -95, -20), far_leg=Limb(-62, -12, -50),
+                    near_arm=Limb(135, 10), far_arm=Limb(-20, 20),
+                    lean=66, head=-52, hip_y=132, dx=4,
+                    wind=(-1.0, 0.0), flutter=1.0, phase=k * 0.5)
+        out.append(frame(pose, before=speed_lines(11 + k)))
+    return out
+
+
+# -- slash: sword strike ---------------------------------------------------------------------------------
+def swoosh(center, radius, a0, a1, width, opacity=0.85):
+    """A crescent trail swept from angle a0 to a1 (degrees), thickest at the leading end a1."""
+    def paint(svg):
+        n = 24
+        outer, inner = [], []
+        for i in range(n + 1):
+            t = i / n
+            a = a0 + (a1 - a0) * t
+            w = width * (t ** 1.2)
+            outer.append(g.polar(center, radius, a))
+            inner.append(g.polar(center, radius - w, a))
+        svg.path(Path().smooth(outer + inner[::-1], True, 0.5), P.SLASH, opacity=opacity)
+        mid = [g.polar(center, radius - width * 0.18 * (i / n), a0 + (a1 - a0) * i / n) for i in range(n + 1)]
+        svg.polyline(mid[n // 3:], P.WHITE, 2.0, opacity=min(1.0, opacity + 0.1))
+    return paint
+
+
+def slash():
+    stance = dict(near_leg=Limb(42, -52, 5), far_leg=Limb(-32, -12, -15))
+    specs = [
+        # wind-up: sword raised behind the head
+        dict(near_arm=Limb(200, 45), far_arm=Limb(40, 70), lean=-6, head=-4, item_angle=-150, fx=None),
+        # the swing: overhead, blade pointing up and forward
+        dict(near_arm=Limb(160, 20), far_arm=Limb(-10, 40), lean=8, head=-8, item_angle=-62,
+             fx=(-170, -70, 18, 0.6)),
+        # the strike: arm extended forward, blade forward and down
+        dict(near_arm=Limb(88, 30), far_arm=Limb(-40, 30), lean=20, head=-18, item_angle=30,
+             fx=(-150, 30, 28, 0.85)),
+        # recovery: blade low in front
+        dict(near_arm=Limb(60, 30), far_arm=Limb(-30, 40), lean=16, head=-12, item_angle=62,
+             fx=(-30, 55, 10, 0.35)),
+    ]
+    out = []
+    for k, s in enumerate(specs):
+        fx = s.pop("fx")
+        pose = Pose(item="sword", sword_on_back=False, wind=(-0.8, 0.2 - 0.2 * k), flutter=0.8,
+                    phase=k / 4, **stance, **s)
+        j = rig.solve(pose)
+        before = None
+        if fx:
+            a0, a1, w, op = fx
+            before = swoosh(j.near_shoulder, 80.0, a0, a1, w, op)
+        out.append(frame(pose, before=before))
+    return out
+
+
+# -- throw: shuriken --------------------------------------------------------------------------------------
+def flying_star(c, angle):
+    def paint(svg):
+        for i in range(3):
+            svg.line((c[0] - 14 - i * 9, c[1] - 4 + i * 4), (c[0] - 26 - i * 12, c[1] - 4 + i * 4), P.SPEED, 2.2,
+                     opacity=0.7 - 0.18 * i)
+        rig.shuriken_shape(svg, c, 10.0, angle)
+    return paint
+
+
+def throw():
+    stance = dict(near_leg=Limb(36, -40, 5), far_leg=Limb(-26, -14, -12))
+    specs = [
+        dict(near_arm=Limb(-140, -60), far_arm=Limb(80, 10), lean=-10, head=-4, item="shuriken", after=None),
+        dict(near_arm=Limb(100, 0), far_arm=Limb(-35, 50), lean=14, head=-12, item=None,
+             after=flying_star((178.0, 86.0), 25.0)),
+        dict(near_arm=Limb(55, 20), far_arm=Limb(-25, 60), lean=20, head=-14, item=None, after=None),
+    ]
+    out = []
+    for k, s in enumerate(specs):
+        after = s.pop("after")
+        pose = Pose(wind=(-0.9, 0.1), flutter=0.8, phase=k / 3, **stance, **s)
+        out.append(frame(pose, after=after))
+    return out
+
+
+# -- hurt, dead, check ----------------------------------------------------------------------------------
+def impact(c):
+    def paint(svg):
+        pts = rig.star(c, 16, 6, 5, -90)
+        svg.path(Path().poly(pts), P.SPARK.base, P.INK, 2.0)
+        svg.path(Path().poly(rig.star(c, 8, 3, 5, -90)), P.SPARK.light)
+        for a in (-40, 10, 60):
+            p0, p1 = g.polar(c, 21, a), g.polar(c, 30, a)
+            svg.line(p0, p1, P.SPARK.light, 2.5)
+    return paint
+
+
+def hurt():
+    pose = Pose(near_leg=Limb(40, -60, 10), far_leg=Limb(-14, -16, -20),
+                near_arm=Limb(110, 40), far_arm=Limb(140, 30),
+                lean=-22, head=-14, dx=-10, lift=4, eyes="hurt",
+                wind=(0.7, -0.5), flutter=0.9, phase=0.3)
+    return [frame(pose, after=impact((158.0, 70.0)))]
+
+
+def dead():
+    pose = Pose(near_leg=Limb(30, -70, 0), far_leg=Limb(8, -10, -20),
+                near_arm=Limb(160, 30), far_arm=Limb(110, 20),
+                lean=0, head=-10, spin=-90, dx=-6, eyes="dead",
+                wind=(-1.0, 0.05), flutter=0.2, phase=0.1)
+    rig.settle(pose)
+    return [frame(pose)]
+
+
+def aura(c):
+    def paint(svg):
+        fill = svg.radial(c[0], c[1], 70, [(0, P.GOLD.light, 0.55), (0.6, P.GOLD.base, 0.18), (1, P.GOLD.base, 0)])
+        svg.circle(c, 70, fill)
+    return paint
+
+
+def check():
+    pose = Pose(near_leg=Limb(84, -172, -88), far_leg=Limb(80, -168, -86),
+                near_arm=Limb(38, 100), far_arm=Limb(30, 112),
+                lean=0, head=4, eyes="closed", wind=(-0.3, 0.4), flutter=0.3, phase=0.2)
+    j = rig.solve(pose)
+    def sparkles(svg):
+        for c, r in (((58.0, 60.0), 6.0), ((146.0, 74.0), 4.5), ((136.0, 36.0), 3.5)):
+            svg.path(Path().poly(rig.star(c, r, r * 0.3, 4, -90)), P.GOLD.light)
+    return [frame(pose, before=aura(g.add(j.hip, (4.0, -40.0))), after=sparkles)]
+
+
 CLIPS = {
     "hero_idle": idle,
     "hero_run": run,
+    "hero_jump": jump,
+    "hero_fall": fall,
+    "hero_wallcling": wallcling,
+    "hero_doublejump": doublejump,
+    "hero_dash": dash,
+    "hero_slash": slash,
+    "hero_throw": throw,
+    "hero_hurt": hurt,
+    "hero_dead": dead,
+    "hero_check": check,
 }
 
 

@@ -31,6 +31,7 @@ TORSO = 40.0
 HEAD_R = 23.0
 W_THIGH, W_SHIN, W_FOOT = 19.5, 14.0, 11.5
 W_UPPER, W_FORE, HAND_R = 13.0, 11.5, 7.0
+BLADE = 58.0                    # katana blade length (guard to tip)
 OUT = P.OUTLINE * 2.0           # stroke width of an outline pass (half of it shows outside)
 LIGHT = g.norm((0.55, -0.85))   # light from the front and above
 
@@ -216,9 +217,7 @@ def spun(pose, j, p):
 
 
 # -- parts --------------------------------------------------------------------------------------------
-def draw_tail(svg, root, wind, length, width, flutter, phase, seed, tone=P.SCARF):
-    """A scarf tail streaming from root toward wind, flapping with the given phase."""
-    n = 12
+def tail_points(root, wind, length, flutter, phase, seed, n=12):
     base = math.atan2(wind[1], wind[0])
     strength = min(1.0, g.length(wind))
     seg = length / n
@@ -234,9 +233,23 @@ def draw_tail(svg, root, wind, length, width, flutter, phase, seed, tone=P.SCARF
         d = g.norm(g.add(g.mul(d, 1.0 - droop), (0.0, droop * 1.6)))
         p = g.add(p, g.mul(d, seg))
         pts.append(p)
+    return pts
+
+
+def draw_tail(svg, root, wind, length, width, flutter, phase, seed, tone=P.SCARF, bounds=(0.0, 0.0, 200.0, 200.0)):
+    """A scarf tail streaming from root toward wind, flapping with the given phase.
+
+    The tail is shortened as needed so that it stays inside bounds (the frame) with a margin."""
+    x0, y0, x1, y1 = bounds
+    m = width * 0.5 + P.OUTLINE + 1.0
+    for _ in range(12):
+        pts = tail_points(root, wind, length, flutter, phase, seed)
+        if all(x0 + m <= p[0] <= x1 - m and y0 + m <= p[1] <= y1 - m for p in pts):
+            break
+        length *= 0.88
+    n = len(pts) - 1
     widths = [width * (1.0 - 0.7 * (i / n) ** 1.5) for i in range(n + 1)]
     outline = g.ribbon(pts, widths)
-    # a notched tip: pull the last centre point of the outline inward
     shape(svg, Path().smooth(outline, closed=True, tension=0.8), tone.base)
     shadow = g.ribbon(g.offset_polyline(pts, -width * 0.22), [w * 0.45 for w in widths])
     svg.path(Path().smooth(shadow, closed=True, tension=0.8), tone.shadow)
@@ -392,7 +405,7 @@ def draw_held_sword(svg, hand, angle):
     n = g.perp(u)
     guard = g.add(hand, g.mul(u, 8.0))
     pommel = g.add(hand, g.mul(u, -11.0))
-    tip = g.add(guard, g.mul(u, 74.0))
+    tip = g.add(guard, g.mul(u, BLADE))
     # a gently curved katana blade: spine on the n side, edge opposite
     mid = g.add(g.lerp(guard, tip, 0.5), g.mul(n, 3.0))
     blade = Path().M(g.add(guard, g.mul(n, 2.6))).Q(g.add(mid, g.mul(n, 2.6)), tip) \
@@ -476,12 +489,18 @@ def extremes(pose):
     for sh, (elbow, wrist, hand, _) in ((j.near_shoulder, j.near_arm), (j.far_shoulder, j.far_arm)):
         pts += [(elbow, W_UPPER * 0.5), (hand, HAND_R)]
     pts.append((j.hip, 15.0))
-    return max(spun(pose, j, p)[1] + r for p, r in pts) + P.OUTLINE
+    xs = [(spun(pose, j, p)[0], r) for p, r in pts]
+    low = max(spun(pose, j, p)[1] + r for p, r in pts) + P.OUTLINE
+    return min(x - r for x, r in xs), max(x + r for x, r in xs), low
 
 
-def settle(pose, bottom=GROUND):
-    """Give a pose an explicit hip height so that its lowest point (after the spin) rests on bottom."""
+def settle(pose, bottom=GROUND, centre=True):
+    """Give a pose an explicit hip height so that its lowest point (after the spin) rests on bottom,
+    and optionally shift it so that its drawn extent is centred horizontally."""
     if pose.hip_y is None:
         pose.hip_y = solve(pose).hip[1]
-    pose.hip_y += bottom - extremes(pose)
+    x0, x1, low = extremes(pose)
+    pose.hip_y += bottom - low
+    if centre:
+        pose.dx += CENTER_X - (x0 + x1) * 0.5
     return pose

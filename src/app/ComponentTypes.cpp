@@ -1,5 +1,8 @@
 #include "app/ComponentTypes.h"
 
+#include "effects/EffectTypes.h"
+#include "enemies/EnemyTypes.h"
+#include "level/LevelTypes.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/fx/ParticleSystem.h"
@@ -7,6 +10,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TileLayerRenderer.h"
+#include "player/PlayerTypes.h"
 
 namespace nr::app {
 
@@ -17,6 +21,10 @@ void RegisterComponentTypes(TypeRegistry& types) {
   types.Add<TileLayerRenderer>();
   types.Add<Animator>();
   types.Add<ParticleSystem>();
+  RegisterPlayerTypes(types);
+  RegisterLevelTypes(types);
+  RegisterEnemyTypes(types);
+  RegisterEffectTypes(types);
 }
 
 }  // namespace nr::app

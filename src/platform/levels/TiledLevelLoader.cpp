@@ -40,8 +40,13 @@ class Builder {
 
   void Build() {
     if (std::string base = map_.properties.GetString("base"); !base.empty()) {
-      if (base.find("..") != std::string::npos) throw ContentError(file_, "\"base\" must stay inside the content folder");
-      loader_.LoadFile((fs::path(opt_.contentDir) / base).string());
+      // "./x.json" is beside the map (test levels); anything else is a content path.
+      if (base.rfind("./", 0) == 0) {
+        loader_.LoadFile((map_.file.parent_path() / base.substr(2)).string());
+      } else {
+        if (base.find("..") != std::string::npos) throw ContentError(file_, "\"base\" must stay inside the content folder");
+        loader_.LoadFile((fs::path(opt_.contentDir) / base).string());
+      }
     }
     int order = 0;
     for (const TmxLayer& layer : map_.layers) {

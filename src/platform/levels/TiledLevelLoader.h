@@ -3,7 +3,8 @@
 //
 // Units: the map property "pixelsPerUnit" (default 100) converts map pixels to world units; the
 // map's bottom-left corner is the world origin and y points up.
-// Map properties: "base" names a JSON scene file (relative to the content folder) loaded first: the
+// Map properties: "base" names a JSON scene file (relative to the content folder, or to the map's
+// own folder when it starts with "./") loaded first: the
 // parts every level shares, such as the hub, the camera and the HUD. Any other map property is
 // offered as a field override to the object named by the property's prefix:
 // "MainEventLog.currentLevel" sets field currentLevel on the object tagged or named MainEventLog.

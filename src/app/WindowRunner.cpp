@@ -1,64 +1,123 @@
 #include "app/WindowRunner.h"
 
-#include <SDL2/SDL.h>
+#include <SDL.h>
 
 #include <iostream>
+#include <stdexcept>
 
 #include "app/GameContext.h"
 #include "app/KeyNames.h"
+#include "platform/input/GamepadMapper.h"
 #include "platform/input/Input.h"
+#include "platform/render/RenderInstall.h"
+#include "platform/render/Window.h"
 
 namespace nr::app {
 
+namespace {
+
+// Window events into input: keys by the game's names, the mouse as touch 0, fingers as touches
+// 1.., game controllers through the pad mapper.
+class EventRouter {
+ public:
+  EventRouter(Window& w, Input& in) : window_(w), input_(in), pads_(in) {}
+
+  void Handle(const SDL_Event& ev) {
+    if (pads_.Handle(ev)) return;
+    switch (ev.type) {
+      case SDL_KEYDOWN:
+      case SDL_KEYUP: {
+        if (ev.key.repeat) return;
+        std::string name = GameKeyName(ev.key.keysym.sym);
+        if (!name.empty() && name != "F11") input_.QueueKey(name, ev.type == SDL_KEYDOWN);
+        return;
+      }
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (ev.button.button != SDL_BUTTON_LEFT || ev.button.which == SDL_TOUCH_MOUSEID) return;
+        mouseDown_ = ev.type == SDL_MOUSEBUTTONDOWN;
+        input_.QueueTouch(0, mouseDown_ ? TouchPhase::Began : TouchPhase::Ended,
+                          window_.WindowToCanvas(static_cast<float>(ev.button.x), static_cast<float>(ev.button.y)));
+        return;
+      case SDL_MOUSEMOTION:
+        if (!mouseDown_ || ev.motion.which == SDL_TOUCH_MOUSEID) return;
+        input_.QueueTouch(0, TouchPhase::Moved,
+                          window_.WindowToCanvas(static_cast<float>(ev.motion.x), static_cast<float>(ev.motion.y)));
+        return;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERUP:
+      case SDL_FINGERMOTION: {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_.sdlWindow(), &w, &h);
+        Vec2 p = window_.WindowToCanvas(ev.tfinger.x * static_cast<float>(w), ev.tfinger.y * static_cast<float>(h));
+        TouchPhase phase = ev.type == SDL_FINGERDOWN ? TouchPhase::Began
+                           : ev.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                     : TouchPhase::Moved;
+        input_.QueueTouch(1 + static_cast<int>(ev.tfinger.fingerId % 9), phase, p);
+        return;
+      }
+      default:
+        return;
+    }
+  }
+
+ private:
+  Window& window_;
+  Input& input_;
+  GamepadMapper pads_;
+  bool mouseDown_ = false;
+};
+
+}  // namespace
+
 int RunWindowed(GameContext& game, const Options&) {
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+#ifdef __linux__
+  if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
+    std::cerr << "error: cannot open a window (no display found); use --headless to run without one\n";
+    return 1;
+  }
+#endif
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
     std::cerr << "error: cannot open a window (" << SDL_GetError() << "); use --headless to run without one\n";
     return 1;
   }
-  SDL_Window* window = SDL_CreateWindow("Night Raven", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
-                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (!window) {
-    std::cerr << "error: cannot open a window (" << SDL_GetError() << "); use --headless to run without one\n";
+  // Without a display SDL falls back to its invisible drivers; unless asked for, that is no window.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver && !SDL_getenv("SDL_VIDEODRIVER") &&
+      (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0)) {
+    std::cerr << "error: cannot open a window (no display found); use --headless to run without one\n";
     SDL_Quit();
     return 1;
   }
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
-  Runtime& rt = game.runtime();
-  Input& input = game.input();
-  bool fullscreen = false;
-  Uint64 last = SDL_GetPerformanceCounter();
-  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-  bool running = true;
-  while (running && !rt.quitRequested()) {
-    SDL_Event ev;
-    while (SDL_PollEvent(&ev)) {
-      if (ev.type == SDL_QUIT) running = false;
-      if ((ev.type == SDL_KEYDOWN || ev.type == SDL_KEYUP) && !ev.key.repeat) {
-        if (ev.type == SDL_KEYDOWN && ev.key.keysym.sym == SDLK_F11) {
-          fullscreen = !fullscreen;
-          SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-        }
-        std::string name = GameKeyName(ev.key.keysym.sym);
-        if (!name.empty()) input.QueueKey(name, ev.type == SDL_KEYDOWN);
-      }
+  int status = 0;
+  try {
+    Window window;
+    Runtime& rt = game.runtime();
+    RenderSettings render;
+    render.contentDir = game.contentDir();
+    render.output = &window.backend();
+    InstallRendering(rt, render);
+    EventRouter router(window, game.input());
+    window.SetEventHandler([&](const SDL_Event& ev) { router.Handle(ev); });
+
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    while (window.PumpEvents() && !rt.quitRequested()) {
+      Uint64 now = SDL_GetPerformanceCounter();
+      double dt = static_cast<double>(now - last) / freq;
+      last = now;
+      game.input().BeginFrame();
+      rt.Frame(dt);  // the render system draws into the window's backend
+      window.Present();
     }
-    Uint64 now = SDL_GetPerformanceCounter();
-    double dt = static_cast<double>(now - last) / freq;
-    last = now;
-    input.BeginFrame();
-    rt.Frame(dt);
-    if (renderer) {
-      SDL_SetRenderDrawColor(renderer, 12, 14, 24, 255);
-      SDL_RenderClear(renderer);
-      SDL_RenderPresent(renderer);
-    } else {
-      SDL_Delay(16);
-    }
+    render.output = nullptr;  // the window goes before the runtime
+    InstallRendering(rt, render);
+  } catch (const std::runtime_error& e) {
+    std::cerr << "error: cannot open a window (" << e.what() << "); use --headless to run without one\n";
+    status = 1;
   }
-  if (renderer) SDL_DestroyRenderer(renderer);
-  SDL_DestroyWindow(window);
   SDL_Quit();
-  return 0;
+  return status;
 }
 
 }  // namespace nr::app

@@ -41,6 +41,11 @@ cp "$tmp/out" "$tmp/dump1"
 "$bin" --headless --scene Sandbox --seconds 1 --prefs "$tmp/b.json" --seed 3 --dump "$tmp/dump2" --content "$content" 2>/dev/null
 cmp -s "$tmp/dump1" "$tmp/dump2" || fail "two identical runs gave different dumps"
 
+# Without a display the window mode says so in one line and names --headless.
+expect_status 1 "no display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$bin" --scene Sandbox --prefs "$tmp/w.json" --content "$content"
+one_line_error "no display"
+grep -q -- "--headless" "$tmp/err" || fail "the no-display message does not name --headless"
+
 # A truncated level: one line naming the file, exit 1.
 mkdir -p "$tmp/content/levels"
 cp -r "$content"/. "$tmp/content/"

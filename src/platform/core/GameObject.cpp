@@ -69,6 +69,11 @@ bool GameObject::DeliverMessage(const std::string& method, const Value& arg, boo
     const MethodInfo* m = c->GetType().FindMethod(method);
     if (!m) continue;
     anyMethod = true;
+    if (KindOf(arg) == m->arg) {  // the common case: no copy of the argument
+      received = true;
+      scene_.Guard(*c, method.c_str(), [&] { m->invoke(*c, arg); });
+      continue;
+    }
     Value converted;
     if (!ConvertValue(arg, m->arg, converted)) {
       scene_.runtime().LogError("message \"" + method + "\" to \"" + Path() + "\": " + c->GetType().name +

@@ -8,6 +8,14 @@
 
 namespace nr {
 
+namespace {
+// By index: a system may add another system (a tween system on first use) during a phase.
+template <class F>
+void ForEachSystem(Scene& s, F&& f) {
+  for (size_t i = 0; i < s.systems().size(); ++i) f(*s.systems()[i]);
+}
+}  // namespace
+
 Runtime::Runtime(PrefStore& prefs, uint64_t seed) : prefs_(prefs), random_(seed) {}
 
 Runtime::~Runtime() { scene_.reset(); }
@@ -70,7 +78,7 @@ void Runtime::LoadSceneNow(const SceneEntry& entry) {
     }
     s.EndBatch();
   }
-  for (auto& sys : s.systems()) sys->AfterLoad();
+  ForEachSystem(s, [](SceneSystem& sys) { sys.AfterLoad(); });
 }
 
 bool Runtime::LoadSceneNowByName(const std::string& name) {
@@ -106,26 +114,26 @@ void Runtime::Frame(double unscaledDt) {
   if (frameHook_) frameHook_(*this);
   Scene* s = scene_.get();
   if (s) {
-    for (auto& sys : s->systems()) sys->BeforeFrame();
+    ForEachSystem(*s, [](SceneSystem& sys) { sys.BeforeFrame(); });
     s->RunStarts();
     // Fixed steps until the fixed clock catches up with game time.
     while (time_.fixedTime + time_.fixedDeltaTime <= time_.time + 1e-9) {
       time_.fixedTime += time_.fixedDeltaTime;
       time_.inFixedStep = true;
       s->RunFixedUpdate();
-      for (auto& sys : s->systems()) sys->FixedStep(time_.fixedDeltaTime);
+      ForEachSystem(*s, [&](SceneSystem& sys) { sys.FixedStep(time_.fixedDeltaTime); });
       s->scheduler().RunFixedRoutines();
       time_.inFixedStep = false;
     }
     s->RunUpdate();
     s->scheduler().RunInvokes();
     s->scheduler().RunRoutines();
-    for (auto& sys : s->systems()) sys->AfterUpdate(time_.deltaTime);
+    ForEachSystem(*s, [&](SceneSystem& sys) { sys.AfterUpdate(time_.deltaTime); });
     s->RunLateUpdate();
-    for (auto& sys : s->systems()) sys->AfterLateUpdate();
+    ForEachSystem(*s, [](SceneSystem& sys) { sys.AfterLateUpdate(); });
     s->scheduler().RunEndOfFrameRoutines();
     s->ProcessDestroyed();
-    for (auto& sys : s->systems()) sys->EndFrame();
+    ForEachSystem(*s, [](SceneSystem& sys) { sys.EndFrame(); });
   }
   time_.timeSinceLevelLoad = time_.time - time_.levelLoadTime;
   ++time_.frameCount;

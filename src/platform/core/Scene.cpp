@@ -255,8 +255,11 @@ GameObject* Scene::Instantiate(GameObject& original, Transform* parent) {
     root->transform().SetPosition(original.transform().position());
     root->transform().SetRotation(original.transform().rotation());
   }
-  for (auto& [src, dst] : pairs)
+  for (auto& pair : pairs) {
+    const Component* src = pair.first;
+    Component* dst = pair.second;
     src->GetType().ForEachField([&](const FieldInfo& f) { f.copy(*src, *dst, map); });
+  }
   EndBatch();
   return root;
 }

@@ -45,7 +45,7 @@ InputScript InputScript::Parse(const std::string& text, const std::string& fileN
       e.down = w[2] == "down";
       e.name = w[3];
     } else if (kind == "touch") {
-      double id, x, y;
+      double id = 0, x = 0, y = 0;
       if (w.size() != 6 || !ParseNumber(w[2], id) || !ParseNumber(w[4], x) || !ParseNumber(w[5], y))
         fail("expected: touch ID began|moved|ended X Y");
       e.kind = ScriptEvent::TouchEv;

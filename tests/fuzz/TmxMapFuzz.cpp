@@ -1,11 +1,6 @@
 // libFuzzer target for the map loader and the collision outlines built from its layers.
-// Not part of the regular build (it needs clang). Build and run by hand from the project root:
-//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -Isrc -DNR_FUZZ_DATA_DIR=\"tests/data/tiled\" \
-//       tests/tiled/fuzz/TmxMapFuzz.cpp src/platform/tiled/*.cpp src/platform/core/ContentError.cpp \
-//       -lpugixml -o /tmp/tmx_fuzz
-//   /tmp/tmx_fuzz -max_len=6000 /tmp/tmx_corpus tests/data/tiled
 // Any exception other than ContentError, any sanitizer report, and any mismatch between the
-// outline area, the box area and the solid cell count is a failure.
+// outline area, the box area and the solid cell count is a failure. Build: see tests/fuzz/README.md.
 #include "platform/core/ContentError.h"
 #include "platform/tiled/TileBoxes.h"
 #include "platform/tiled/TileOutline.h"

@@ -33,7 +33,7 @@ def idle():
             near_leg=Limb(14, -16, 4), far_leg=Limb(-12, -8, 2),
             near_arm=Limb(18 + 3 * b, 52 - 4 * b), far_arm=Limb(-12 - 2 * b, 38),
             lean=4 + 1.5 * b, head=-2 - 1.5 * b, lift=0,
-            breath=b, wind=(-0.45, 0.2), flutter=0.6, phase=k / 4,
+            breath=b, wind=(-0.6, 0.1), flutter=1.0, phase=k / 4,
         )
         out.append(frame(pose))
     return out
@@ -99,19 +99,32 @@ def fall():
 WALL_X = 134.0   # x of the wall surface the hand and sole touch
 
 
+def wall_scrape(k):
+    """Short streaks and specks where hand and foot rub along the wall while sliding."""
+    def paint(svg):
+        x = WALL_X - 2.0
+        for y0, n in ((34.0 + k, 2), (150.0 + k, 3)):
+            for i in range(n):
+                yy = y0 - 8 - i * 9 - (k * 4)
+                svg.line((x - 1.5 * i, yy), (x - 1.5 * i, yy - 10 + i * 2), P.SPEED, 2.2, opacity=0.75 - 0.2 * i)
+            svg.circle((x - 6.0, y0 + 26 + 3 * k), 2.4, P.DUST.light, opacity=0.8)
+            svg.circle((x - 11.0, y0 + 20 - 2 * k), 1.7, P.DUST.light, opacity=0.6)
+    return paint
+
+
 def wallcling():
     out = []
     for k in range(2):
-        pose = Pose(lean=6, head=-14, hip_y=116 + k, dx=-2,
-                    far_leg=Limb(-8, -30, -25), far_arm=Limb(20, 70),
+        pose = Pose(lean=-10, head=-12, hip_y=110 + k, dx=-10,
+                    far_leg=Limb(34, -86, -20), far_arm=Limb(-25, 45),
                     wind=(-0.8, -0.7), flutter=0.7, phase=k * 0.5)
-        rig.reach_arm(pose, "near", (WALL_X - rig.HAND_R - rig.P.OUTLINE, 58.0 + k))
+        rig.reach_arm(pose, "near", (WALL_X - rig.HAND_R - rig.P.OUTLINE, 40.0 + k))
         # sole flat against the wall: ankle one half foot-width from it, toes pointing up
-        rig.reach_leg(pose, "near", (WALL_X - rig.W_FOOT * 0.5 - rig.P.OUTLINE, 150.0 + k), 0.0)
+        rig.reach_leg(pose, "near", (WALL_X - rig.W_FOOT * 0.5 - rig.P.OUTLINE, 170.0 + k), 0.0)
         leg = pose.near_leg
         shin = leg.a + leg.b
-        leg.c = 180.0 - (shin + 90.0)  # foot direction straight up
-        out.append(frame(pose))
+        leg.c = 0.0 - (shin + 90.0)  # foot flat on the wall, toes down
+        out.append(frame(pose, after=wall_scrape(k)))
     return out
 
 
@@ -173,7 +186,24 @@ def dash():
 
 # -- slash: sword strike ---------------------------------------------------------------------------------
 def swoosh(center, radius, a0, a1, width, opacity=0.85):
-    """A crescent trail swept from angle a0 to a1 (degrees), thickest at the leading end a1."""
+    """A crescent trail swept from angle a0 to a1 (degrees), thickest at the leading end a1.
+
+    The tail end is trimmed so that the whole trail stays inside the frame."""
+    def inside(a, r):
+        p = g.polar(center, r, a)
+        return 3 <= p[0] <= SIZE - 3 and 3 <= p[1] <= SIZE - 3
+
+    def fits(a0, r):
+        return all(inside(a0 + (a1 - a0) * i / 24, r) for i in range(25))
+    # prefer a tighter arc (following the middle of the blade) over a shorter one
+    r = radius
+    while r > radius * 0.62 and not fits(a0, r):
+        r -= 2.0
+    radius = r
+    step = 1.0 if a0 < a1 else -1.0
+    while abs(a1 - a0) > 20 and not fits(a0, radius):
+        a0 += step * 4
+
     def paint(svg):
         n = 24
         outer, inner = [], []
@@ -189,31 +219,33 @@ def swoosh(center, radius, a0, a1, width, opacity=0.85):
     return paint
 
 
+def sword_tip(hand, angle):
+    u = (math.cos(math.radians(angle)), math.sin(math.radians(angle)))
+    return g.add(hand, g.mul(u, 8.0 + rig.BLADE))
+
+
 def slash():
     stance = dict(near_leg=Limb(42, -52, 5), far_leg=Limb(-32, -12, -15))
+    # (hand target, blade angle, lean, head, far arm, swoosh sweep in degrees, swoosh width, opacity)
     specs = [
-        # wind-up: sword raised behind the head
-        dict(near_arm=Limb(200, 45), far_arm=Limb(40, 70), lean=-6, head=-4, item_angle=-150, fx=None),
-        # the swing: overhead, blade pointing up and forward
-        dict(near_arm=Limb(160, 20), far_arm=Limb(-10, 40), lean=8, head=-8, item_angle=-62,
-             fx=(-170, -70, 18, 0.6)),
-        # the strike: arm extended forward, blade forward and down
-        dict(near_arm=Limb(88, 30), far_arm=Limb(-40, 30), lean=20, head=-18, item_angle=30,
-             fx=(-150, 30, 28, 0.85)),
-        # recovery: blade low in front
-        dict(near_arm=Limb(60, 30), far_arm=Limb(-30, 40), lean=16, head=-12, item_angle=62,
-             fx=(-30, 55, 10, 0.35)),
+        ((84.0, 50.0), -150, -6, -4, Limb(40, 70), 0, 0, 0),            # wind-up behind the head
+        ((128.0, 58.0), -48, 8, -8, Limb(-10, 40), 90, 16, 0.55),       # the swing, overhead
+        ((146.0, 100.0), 48, 20, -18, Limb(-40, 30), 150, 26, 0.85),    # the strike, forward and down
+        ((138.0, 124.0), 76, 16, -12, Limb(-30, 40), 40, 9, 0.35),      # recovery, blade low
     ]
     out = []
-    for k, s in enumerate(specs):
-        fx = s.pop("fx")
-        pose = Pose(item="sword", sword_on_back=False, wind=(-0.8, 0.2 - 0.2 * k), flutter=0.8,
-                    phase=k / 4, **stance, **s)
+    for k, (hand, angle, lean, head, far_arm, sweep, width, op) in enumerate(specs):
+        pose = Pose(item="sword", item_angle=angle, sword_on_back=False, lean=lean, head=head,
+                    far_arm=far_arm, wind=(-0.8, 0.2 - 0.2 * k), flutter=0.8, phase=k / 4, **stance)
+        rig.reach_arm(pose, "near", hand)
         j = rig.solve(pose)
         before = None
-        if fx:
-            a0, a1, w, op = fx
-            before = swoosh(j.near_shoulder, 80.0, a0, a1, w, op)
+        if sweep:
+            sh = j.near_shoulder
+            tip = sword_tip(j.near_arm[2], angle)
+            d = g.sub(tip, sh)
+            a1 = math.degrees(math.atan2(d[1], d[0]))
+            before = swoosh(sh, g.length(d) - 3.0, a1 - sweep, a1, width, op)
         out.append(frame(pose, before=before))
     return out
 

@@ -1,0 +1,125 @@
+#!/usr/bin/env python3
+"""Checks the generated sprites in content/sprites without rasterising them.
+
+Usage: python3 tools/art/check.py [--dir DIR]
+
+- every generated file exists and matches what the generator produces now (nothing stale);
+- every SVG is well-formed XML with an <svg> root of the expected pixel size;
+- only elements and paint that the game's SVG loader (nanosvg in SDL_image) understands are used;
+- the tileset description agrees with the tileset image.
+Prints one line per problem and exits 1 if there is any.
+"""
+
+import argparse
+import json
+import os
+import re
+import sys
+import xml.etree.ElementTree as ET
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import generate  # noqa: E402
+
+NS = "{http://www.w3.org/2000/svg}"
+ALLOWED = {"svg", "defs", "g", "path", "circle", "ellipse", "rect", "line", "polyline", "polygon",
+           "linearGradient", "radialGradient", "stop"}
+
+SIZES = [
+    (r"hero/hero_\w+_\d+", (200, 200)),
+    (r"fx/shuriken", (64, 64)), (r"fx/shield_ring", (220, 220)), (r"fx/dust_puff", (96, 64)),
+    (r"fx/spark", (64, 64)), (r"fx/particle_dot", (32, 32)),
+    (r"level/truc/tiles_truc", (800, 400)), (r"level/truc/bg_truc_\d_\w+", (2560, 720)),
+    (r"props/moving_platform", (300, 60)), (r"props/black_hole(_swirl)?", (300, 300)),
+    (r"props/cellar_door_\d", (120, 200)), (r"props/checkpoint_flag_\d", (120, 240)),
+    (r"props/finish_gate", (300, 400)), (r"props/spikes", (200, 60)),
+    (r"props/(life_icon|coin|diamond|scroll)", (64, 64)),
+    (r"ui/health_bar_frame", (420, 48)), (r"ui/health_bar_fill", (400, 32)), (r"ui/button_round", (160, 160)),
+    (r"ui/icon_\w+", (96, 96)),
+]
+
+
+def expected_size(name):
+    for pattern, size in SIZES:
+        if re.fullmatch(pattern, name):
+            return size
+    return None
+
+
+def check_svg(name, path, problems):
+    try:
+        root = ET.parse(path).getroot()
+    except ET.ParseError as e:
+        problems.append(f"{path}: not well-formed XML: {e}")
+        return
+    if root.tag != NS + "svg":
+        problems.append(f"{path}: root element is {root.tag}, expected svg")
+        return
+    size = (int(root.get("width", "0")), int(root.get("height", "0")))
+    want = expected_size(name)
+    if want is None:
+        problems.append(f"{path}: no expected size is known for sprite {name}")
+    elif size != want:
+        problems.append(f"{path}: size {size[0]}x{size[1]}, expected {want[0]}x{want[1]}")
+    ids = {el.get("id") for el in root.iter() if el.get("id")}
+    for el in root.iter():
+        tag = el.tag.replace(NS, "")
+        if tag not in ALLOWED:
+            problems.append(f"{path}: element <{tag}> is not supported by the game's SVG loader")
+        for k, v in el.attrib.items():
+            if "rgba(" in v or "style" == k:
+                problems.append(f"{path}: <{tag}> uses {k}={v!r}, which the loader ignores")
+            for ref in re.findall(r"url\(#([^)]+)\)", v):
+                if ref not in ids:
+                    problems.append(f"{path}: <{tag}> refers to missing paint server #{ref}")
+        d = el.get("d")
+        if d and re.search(r"\d[eE][-+]?\d", d):
+            problems.append(f"{path}: path data uses exponent notation")
+
+
+def check_tileset(folder, problems):
+    path = os.path.join(folder, "level", "truc", "tiles_truc.json")
+    try:
+        with open(path, encoding="utf-8") as f:
+            doc = json.load(f)
+    except (OSError, ValueError) as e:
+        problems.append(f"{path}: cannot be read as JSON: {e}")
+        return
+    if doc.get("columns", 0) * doc.get("tileWidth", 0) != 800 or doc.get("tileHeight", 0) * 4 != 400:
+        problems.append(f"{path}: grid does not match the 800x400 tileset image")
+    names = doc.get("names", {})
+    if sorted(int(k) for k in names) != list(range(doc.get("tileCount", -1))):
+        problems.append(f"{path}: names must cover ids 0..tileCount-1")
+    if len(set(names.values())) != len(names):
+        problems.append(f"{path}: tile names are not unique")
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--dir", default=os.path.join(generate.ROOT, "content", "sprites"))
+    args = ap.parse_args()
+    problems = []
+    count = 0
+    for name, item in generate.all_sprites():
+        is_svg = hasattr(item, "text")
+        path = os.path.join(args.dir, name + ".svg" if is_svg else name)
+        text = item.text() if is_svg else item
+        count += 1
+        if not os.path.exists(path):
+            problems.append(f"{path}: missing; run python3 tools/art/generate.py")
+            continue
+        with open(path, "rb") as f:
+            if f.read() != text.encode("utf-8"):
+                problems.append(f"{path}: differs from the generator's output; run python3 tools/art/generate.py")
+        if is_svg:
+            check_svg(name, path, problems)
+    check_tileset(args.dir, problems)
+    for p in problems:
+        print(p)
+    print(f"{count} files checked, {len(problems)} problems")
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,73 @@
+"""Effect sprites: shuriken, shield ring, dust puff, spark and a white particle dot for tinting."""
+
+
+import geom as g
+import palette as P
+import rig
+from svg import Path, Svg
+
+
+def shuriken():
+    svg = Svg(64, 64)
+    c = (32.0, 32.0)
+    rig.shuriken_shape(svg, c, 28.0, 0.0)
+    # bevel lines from the hole toward each tip
+    for i in range(4):
+        tip = g.polar(c, 24.0, -90 + 90 * i)
+        svg.line(g.polar(c, 8.0, -90 + 90 * i), tip, P.STEEL.light, 1.6, opacity=0.8)
+    return svg
+
+
+def shield_ring():
+    svg = Svg(220, 220)
+    c = (110.0, 110.0)
+    glow = svg.radial(c[0], c[1], 108, [(0.0, P.SHIELD, 0.0), (0.62, P.SHIELD, 0.06), (0.8, P.SHIELD, 0.35),
+                                        (0.88, P.SHIELD_CORE, 0.75), (0.94, P.SHIELD, 0.35), (1.0, P.SHIELD, 0.0)])
+    svg.circle(c, 108, glow)
+    svg.circle(c, 95.5, None, P.SHIELD_CORE, 2.5, opacity=0.85)
+    # brighter arcs that suggest a shimmering surface
+    for a0, span, w in ((-150, 70, 4.0), (20, 50, 3.0), (95, 35, 2.5)):
+        pts = [g.polar(c, 95.5, a0 + span * i / 12) for i in range(13)]
+        svg.polyline(pts, P.WHITE, w, opacity=0.9)
+    for a in (-60, 160, 250):
+        p = g.polar(c, 95.5, a)
+        svg.path(Path().poly(rig.star(p, 7.0, 2.0, 4, -90)), P.WHITE, opacity=0.9)
+    return svg
+
+
+def dust_puff():
+    svg = Svg(96, 64)
+    blobs = [((30, 44), 16), ((50, 38), 20), ((70, 46), 14), ((42, 50), 13), ((60, 52), 11)]
+    for c, r in blobs:
+        svg.circle(c, r + 2.5, P.DUST.shadow, opacity=0.55)
+    for c, r in blobs:
+        svg.circle(c, r, P.DUST.base, opacity=0.85)
+    for c, r in blobs[:3]:
+        svg.circle((c[0] - r * 0.25, c[1] - r * 0.3), r * 0.45, P.DUST.light, opacity=0.8)
+    return svg
+
+
+def spark():
+    svg = Svg(64, 64)
+    c = (32.0, 32.0)
+    halo = svg.radial(32, 32, 30, [(0, P.SPARK.light, 0.9), (0.4, P.SPARK.base, 0.45), (1, P.SPARK.shadow, 0)])
+    svg.circle(c, 30, halo)
+    svg.path(Path().poly(rig.star(c, 30, 5, 4, -90)), P.SPARK.base)
+    svg.path(Path().poly(rig.star(c, 18, 4, 4, -45)), P.SPARK.light, opacity=0.9)
+    svg.circle(c, 5, P.WHITE)
+    return svg
+
+
+def particle_dot():
+    svg = Svg(32, 32)
+    fill = svg.radial(16, 16, 16, [(0, P.WHITE, 1.0), (0.45, P.WHITE, 0.8), (1, P.WHITE, 0.0)])
+    svg.circle((16, 16), 16, fill)
+    return svg
+
+
+def build():
+    yield "fx/shuriken", shuriken()
+    yield "fx/shield_ring", shield_ring()
+    yield "fx/dust_puff", dust_puff()
+    yield "fx/spark", spark()
+    yield "fx/particle_dot", particle_dot()

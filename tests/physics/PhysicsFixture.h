@@ -93,12 +93,25 @@ class PhysicsTest : public ::testing::Test {
     go->AddComponent<BoxCollider2D>()->SetSize(size);
     return go;
   }
+  GameObject* TriggerZone(const std::string& name, Vec2 center, Vec2 size) {
+    GameObject* zone = StaticBox(name, center, size);
+    zone->GetComponent<BoxCollider2D>()->SetIsTrigger(true);
+    zone->AddComponent<ContactRecorder>();
+    return zone;
+  }
   // A dynamic box with a recorder; the collider is added before the body, as content often does.
   GameObject* DynamicBox(const std::string& name, Vec2 center, Vec2 size, int layer = 0) {
     GameObject* go = Object(name, center, layer);
     go->AddComponent<BoxCollider2D>()->SetSize(size);
     go->AddComponent<Rigidbody2D>();
     go->AddComponent<ContactRecorder>();
+    return go;
+  }
+  // A 1 x 1 dynamic box that ignores gravity.
+  GameObject* FloatingBox(const std::string& name, Vec2 at, float mass) {
+    GameObject* go = DynamicBox(name, at, {1, 1});
+    Body(go).SetGravityScale(0);
+    Body(go).SetMass(mass);
     return go;
   }
   // Level ground as the tile outliner makes it: one counter-clockwise loop around `tiles` tiles of

@@ -32,7 +32,10 @@ void GameObject::RefreshActive(bool parentActive) {
   } else {
     scene_.OnDeactivated(*this);
   }
-  for (Transform* ch : transform_.children()) ch->gameObject().RefreshActive(activeInHierarchy_);
+  // A copy: OnEnable/OnDisable may re-parent or create children while we walk them.
+  std::vector<Transform*> children = transform_.children();
+  for (Transform* ch : children)
+    if (ch->parent() == &transform_) ch->gameObject().RefreshActive(activeInHierarchy_);
 }
 
 void GameObject::AfterReparent() {

@@ -310,7 +310,8 @@ void Scene::MarkDestroyed(GameObject& go) {
     c->destroyRequested_ = true;
     scheduler_.StopAll(*c);
   }
-  for (Transform* ch : go.transform_.children()) MarkDestroyed(ch->gameObject());
+  std::vector<Transform*> children = go.transform_.children();  // OnDisable may re-parent
+  for (Transform* ch : children) MarkDestroyed(ch->gameObject());
 }
 
 void Scene::ProcessDestroyed() {

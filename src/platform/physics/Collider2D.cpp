@@ -97,6 +97,7 @@ void Collider2D::ForgetWorld() {
   rigidbody_ = nullptr;
   body_ = nullptr;
   ownsBody_ = false;
+  shapesDirty_ = false;
   fixtures_.clear();
 }
 
@@ -121,7 +122,7 @@ void Collider2D::AttachTo(Rigidbody2D* rb) {
   }
   syncedVersion_ = transform().version();
   builtLayer_ = gameObject().layer();
-  BuildFixtures(ComputeToBody());
+  MarkShapesDirty();
 }
 
 void Collider2D::Detach() {
@@ -148,6 +149,9 @@ void Collider2D::DestroyFixtures() {
 void Collider2D::BuildFixtures(const Affine2& toBody) {
   builtToBody_ = toBody;
   if (!body_) return;
+  // Scaled to nothing (an object popping in from scale 0): no shape until it has a size again.
+  float sx = toBody.a * toBody.a + toBody.b * toBody.b, sy = toBody.c * toBody.c + toBody.d * toBody.d;
+  if (!(sx > 1e-12f) || !(sy > 1e-12f)) return;
   b2FixtureDef def;
   def.isSensor = isTrigger_;
   def.friction = std::max(0.0f, friction_);
@@ -165,9 +169,34 @@ void Collider2D::BuildFixtures(const Affine2& toBody) {
 
 void Collider2D::Refresh() {
   problemReported_ = false;
+  MarkShapesDirty();
+}
+
+void Collider2D::MarkShapesDirty() {
+  if (!world_ || shapesDirty_) return;
+  shapesDirty_ = true;
+  world_->dirtyShapes_.push_back(this);
+}
+
+void Collider2D::RebuildShapes() {
+  shapesDirty_ = false;
   if (!body_) return;
   DestroyFixtures();
   BuildFixtures(ComputeToBody());
+}
+
+void Collider2D::EnsureShapes() const {
+  if (shapesDirty_ && world_) world_->FlushShapes();
+}
+
+int Collider2D::shapeCount() const {
+  EnsureShapes();
+  return static_cast<int>(fixtures_.size());
+}
+
+const std::vector<b2Fixture*>& Collider2D::fixtures() const {
+  EnsureShapes();
+  return fixtures_;
 }
 
 void Collider2D::Refilter() {
@@ -209,11 +238,7 @@ void Collider2D::SyncFromTransform() {
       WakeTouching();
     }
   }
-  Affine2 toBody = ComputeToBody();
-  if (!NearlyEqual(toBody, builtToBody_)) {
-    DestroyFixtures();
-    BuildFixtures(toBody);
-  }
+  if (!NearlyEqual(ComputeToBody(), builtToBody_)) MarkShapesDirty();
 }
 
 // ---- properties ----
@@ -255,6 +280,7 @@ void Collider2D::SetDensity(float density) {
 // ---- queries ----
 
 Bounds2D Collider2D::bounds() const {
+  EnsureShapes();
   Vec2 here = transform().position().xy();
   Bounds2D out{here, here};
   if (!body_) return out;
@@ -296,6 +322,7 @@ Bounds2D Collider2D::bounds() const {
 }
 
 bool Collider2D::OverlapPoint(Vec2 worldPoint) const {
+  EnsureShapes();
   for (const b2Fixture* f : fixtures_)
     if (f->TestPoint(ToB2(worldPoint))) return true;
   return false;

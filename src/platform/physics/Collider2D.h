@@ -48,10 +48,12 @@ class Collider2D : public Component {
   bool IsTouching(const Collider2D& other) const;
   bool IsTouchingLayers(int layerMask = kAllLayers) const;
 
-  // Rebuilds the shapes after their fields were changed directly (setters do this themselves).
+  // Shapes are (re)built lazily, before the next step or query, so that a run of setter calls
+  // builds once. Refresh marks them for rebuilding after fields were changed directly (setters do
+  // this themselves); shapeCount and fixtures build first if needed.
   void Refresh();
-  int shapeCount() const { return static_cast<int>(fixtures_.size()); }
-  const std::vector<b2Fixture*>& fixtures() const { return fixtures_; }
+  int shapeCount() const;
+  const std::vector<b2Fixture*>& fixtures() const;
 
   void OnEnable() override;
   void OnDisable() override;
@@ -74,6 +76,9 @@ class Collider2D : public Component {
   void Detach();
   void DestroyFixtures();
   void BuildFixtures(const Affine2& toBody);
+  void MarkShapesDirty();
+  void RebuildShapes();
+  void EnsureShapes() const;
   void Refilter();
   void SyncFromTransform();
   void ForgetWorld();
@@ -90,6 +95,7 @@ class Collider2D : public Component {
   Rigidbody2D* rigidbody_ = nullptr;
   b2Body* body_ = nullptr;  // the attached body's, or an own static body
   bool ownsBody_ = false;
+  bool shapesDirty_ = false;
   std::vector<b2Fixture*> fixtures_;
   Affine2 builtToBody_{};
   unsigned syncedVersion_ = 0;

@@ -19,7 +19,10 @@ float Cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - 
 
 // Convex hull of at most 8 points (monotone chain), counter-clockwise, without collinear corners.
 int Hull(Vec2* pts, int n, Vec2* hull) {
-  std::sort(pts, pts + n, [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+  // Insertion sort: at most 8 points (std::sort's larger-range code trips array-bound warnings).
+  for (int i = 1; i < n; ++i)
+    for (int j = i; j > 0 && (pts[j].x < pts[j - 1].x || (pts[j].x == pts[j - 1].x && pts[j].y < pts[j - 1].y)); --j)
+      std::swap(pts[j], pts[j - 1]);
   Vec2 h[2 * b2_maxPolygonVertices];
   int k = 0;
   auto keep = [&](Vec2 p, int floor) {
@@ -83,9 +86,13 @@ bool FixtureBuilder::AddPolygon(std::span<const Vec2> points, float radius) {
   Vec2 hull[b2_maxPolygonVertices];
   int m = Hull(welded, n, hull);
   if (m < 3) return Reject("the polygon's corners lie on one line");
-  float area = 0;
-  for (int i = 0; i < m; ++i) area += Cross(hull[0], hull[i], hull[(i + 1) % m]);
-  if (area * 0.5f < kMinPolygonArea) return Reject("the polygon is too thin to collide");
+  float area = 0, longest = 0;
+  for (int i = 0; i < m; ++i) {
+    area += Cross(hull[0], hull[i], hull[(i + 1) % m]) * 0.5f;
+    longest = std::max(longest, (hull[(i + 1) % m] - hull[i]).Length());
+  }
+  // Twice the area over the longest side is the polygon's height across that side.
+  if (area < kMinPolygonArea || 2 * area / longest < b2_linearSlop) return Reject("the polygon is too thin to collide");
   if (!std::isfinite(radius) || radius < 0) return Reject("the edge radius is not a number of 0 or more");
 
   b2Vec2 verts[b2_maxPolygonVertices];

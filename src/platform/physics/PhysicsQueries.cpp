@@ -93,11 +93,13 @@ RaycastHit2D PhysicsQueries::Raycast(Vec2 origin, Vec2 direction, float distance
       return hit;
     }
   }
-  if (distance <= 0) return hit;  // Box2D cannot cast a ray of no length
+  // Box2D aborts on a ray of no length, which a very short ray far from the origin rounds to.
+  const b2Vec2 p1 = ToB2(origin), p2 = ToB2(origin + dir * distance);
+  if (distance <= 0 || (p2 - p1).LengthSquared() <= 0) return hit;
 
   auto accept = [&](const b2Fixture* f) { return Accepts(f, layerMask); };
   ClosestHit<decltype(accept)> cb(accept);
-  world_.RayCast(&cb, ToB2(origin), ToB2(origin + dir * distance));
+  world_.RayCast(&cb, p1, p2);
   if (!cb.fixture) return hit;
   Collider2D* c = ColliderOf(cb.fixture);
   hit.collider = c;

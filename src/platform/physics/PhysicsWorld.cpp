@@ -9,6 +9,7 @@
 #include "platform/core/Scene.h"
 #include "platform/physics/Box2DConvert.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/LayerContactFilter.h"
 #include "platform/physics/Rigidbody2D.h"
 
 namespace nr {
@@ -16,11 +17,11 @@ namespace nr {
 PhysicsWorld::PhysicsWorld(Scene& scene, const PhysicsSettings& settings)
     : scene_(scene),
       settings_(settings),
-      filter_(settings_),
+      filter_(std::make_unique<LayerContactFilter>(settings_)),
       world_(std::make_unique<b2World>(ToB2(settings.gravity))),
       queries_(*world_, settings_),
       tracker_(scene) {
-  world_->SetContactFilter(&filter_);
+  world_->SetContactFilter(filter_.get());
   world_->SetAllowSleeping(true);
 }
 
@@ -28,6 +29,7 @@ PhysicsWorld::~PhysicsWorld() {
   // Objects normally go before the scene's systems; any component still attached lets go here,
   // and Box2D frees every body and fixture with the world.
   tracker_.Clear();
+  dirtyShapes_.clear();
   for (Collider2D* c : colliders_) c->ForgetWorld();
   for (Rigidbody2D* rb : bodies_) rb->ForgetWorld();
 }
@@ -120,6 +122,10 @@ void PhysicsWorld::RegisterCollider(Collider2D& c) {
 
 void PhysicsWorld::UnregisterCollider(Collider2D& c) {
   tracker_.ColliderRemoved(c);
+  if (c.shapesDirty_) {
+    dirtyShapes_.erase(std::remove(dirtyShapes_.begin(), dirtyShapes_.end(), &c), dirtyShapes_.end());
+    c.shapesDirty_ = false;
+  }
   size_t i = c.worldIndex_;
   if (i < colliders_.size() && colliders_[i] == &c) {
     colliders_[i] = colliders_.back();
@@ -159,6 +165,20 @@ void PhysicsWorld::RehomeSubtree(GameObject& root) {
 void PhysicsWorld::SyncTransforms() {
   for (Rigidbody2D* rb : bodies_) rb->SyncFromTransform();
   for (size_t i = 0; i < colliders_.size(); ++i) colliders_[i]->SyncFromTransform();
+  FlushShapes();
+}
+
+void PhysicsWorld::FlushShapes() {
+  // Index loop: building reports problems through the runtime, which must not add to this list,
+  // but stay safe if it ever does.
+  for (size_t i = 0; i < dirtyShapes_.size(); ++i)
+    if (dirtyShapes_[i]->shapesDirty_) dirtyShapes_[i]->RebuildShapes();
+  dirtyShapes_.clear();
+}
+
+void PhysicsWorld::PrepareQuery() {
+  if (settings_.autoSyncTransforms) SyncTransforms();
+  else FlushShapes();
 }
 
 void PhysicsWorld::FixedStep(float dt) {
@@ -188,12 +208,12 @@ void PhysicsWorld::FixedStep(float dt) {
 // ---- queries ----
 
 RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, int layerMask) {
-  if (settings_.autoSyncTransforms) SyncTransforms();
+  PrepareQuery();
   return queries_.Raycast(origin, direction, distance, layerMask);
 }
 
 RaycastHit2D PhysicsWorld::Linecast(Vec2 start, Vec2 end, int layerMask) {
-  if (settings_.autoSyncTransforms) SyncTransforms();
+  PrepareQuery();
   return queries_.Linecast(start, end, layerMask);
 }
 
@@ -204,7 +224,7 @@ std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vec2 center, float radiu
 }
 
 int PhysicsWorld::OverlapCircleNonAlloc(Vec2 center, float radius, std::vector<Collider2D*>& results, int layerMask) {
-  if (settings_.autoSyncTransforms) SyncTransforms();
+  PrepareQuery();
   queries_.OverlapCircle(center, radius, layerMask, results);
   return static_cast<int>(results.size());
 }
@@ -215,7 +235,7 @@ Collider2D* PhysicsWorld::OverlapCircle(Vec2 center, float radius, int layerMask
 }
 
 Collider2D* PhysicsWorld::OverlapPoint(Vec2 point, int layerMask) {
-  if (settings_.autoSyncTransforms) SyncTransforms();
+  PrepareQuery();
   return queries_.OverlapPoint(point, layerMask);
 }
 

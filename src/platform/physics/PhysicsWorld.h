@@ -11,7 +11,6 @@
 #include "platform/core/Math.h"
 #include "platform/core/SceneSystem.h"
 #include "platform/physics/ContactTracker.h"
-#include "platform/physics/LayerContactFilter.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/PhysicsQueries.h"
 #include "platform/physics/PhysicsSettings.h"
@@ -24,6 +23,7 @@ struct b2BodyDef;
 namespace nr {
 
 class Collider2D;
+class LayerContactFilter;
 class Rigidbody2D;
 class Scene;
 
@@ -50,6 +50,9 @@ class PhysicsWorld final : public SceneSystem {
   // Brings the bodies up to date with transforms moved since the last step. Queries do this
   // themselves while settings().autoSyncTransforms is on.
   void SyncTransforms();
+  // Builds the shapes of colliders added or changed since the last step (queries and the step do
+  // this themselves).
+  void FlushShapes();
 
   // Queries; see PhysicsQueries. Distances are in metres, directions need not be unit length.
   RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = std::numeric_limits<float>::infinity(),
@@ -88,15 +91,17 @@ class PhysicsWorld final : public SceneSystem {
   Rigidbody2D* BodyFor(const Collider2D& c) const;
   void RehomeSubtree(GameObject& root);
   void WakeAll();
+  void PrepareQuery();
 
   Scene& scene_;
   PhysicsSettings settings_;
-  LayerContactFilter filter_;
+  std::unique_ptr<LayerContactFilter> filter_;
   std::unique_ptr<b2World> world_;
   PhysicsQueries queries_;
   ContactTracker tracker_;
   std::vector<Rigidbody2D*> bodies_;
   std::vector<Collider2D*> colliders_;
+  std::vector<Collider2D*> dirtyShapes_;
   std::vector<std::pair<int, Rigidbody2D*>> writeOrder_;
   std::vector<Collider2D*> scratch_;
   std::vector<Collider2D*> overlapScratch_;

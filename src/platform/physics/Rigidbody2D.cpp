@@ -65,7 +65,10 @@ Rigidbody2D::~Rigidbody2D() {
 void Rigidbody2D::OnEnable() {
   world_ = PhysicsWorld::Find(scene());  // set only while the body exists
   if (!world_) {
-    runtime().LogError("Rigidbody2D on \"" + gameObject().Path() + "\": the scene has no physics world");
+    if (!missingWorldReported_) {
+      missingWorldReported_ = true;
+      runtime().LogError("Rigidbody2D on \"" + gameObject().Path() + "\": the scene has no physics world");
+    }
     return;
   }
   CreateBody();
@@ -111,6 +114,7 @@ void Rigidbody2D::ForgetWorld() {
 // ---- mass ----
 
 void Rigidbody2D::EnsureMass() {
+  if (world_) world_->FlushShapes();  // the mass comes from the shapes
   if (!body_ || !massDirty_) return;
   massDirty_ = false;
   if (body_->GetType() != b2_dynamicBody) return;

@@ -144,6 +144,7 @@ class Rigidbody2D : public Component {
   unsigned syncedVersion_ = 0;
   bool massDirty_ = true;
   bool leaving_ = false;  // the body is going away; colliders must not attach to it
+  bool missingWorldReported_ = false;
   Vec2 pendingForce_{};
   float pendingTorque_ = 0;
   bool hasMoveTarget_ = false;

@@ -4,12 +4,14 @@
 #include "enemies/EnemyTypes.h"
 #include "level/LevelTypes.h"
 #include "platform/anim/Animator.h"
+#include "platform/audio/AudioInstall.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/fx/ParticleSystem.h"
 #include "platform/physics/PhysicsInstall.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TileLayerRenderer.h"
+#include "platform/ui/UIInstall.h"
 #include "player/PlayerTypes.h"
 
 namespace nr::app {
@@ -21,6 +23,8 @@ void RegisterComponentTypes(TypeRegistry& types) {
   types.Add<TileLayerRenderer>();
   types.Add<Animator>();
   types.Add<ParticleSystem>();
+  RegisterAudioTypes(types);
+  RegisterUITypes(types);
   RegisterPlayerTypes(types);
   RegisterLevelTypes(types);
   RegisterEnemyTypes(types);

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/anim/AnimationInstall.h"
+#include "platform/audio/AudioInstall.h"
 #include "platform/core/ContentError.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneJson.h"
@@ -11,6 +12,7 @@
 #include "platform/physics/PhysicsInstall.h"
 #include "platform/physics/PhysicsSettings.h"
 #include "platform/render/RenderInstall.h"
+#include "platform/ui/UIInstall.h"
 
 namespace fs = std::filesystem;
 
@@ -33,6 +35,8 @@ void InstallEngine(Runtime& rt, const std::string& contentDir) {
   InstallRendering(rt, render);
   InstallAnimation(rt, contentDir);
   InstallParticles(rt);
+  InstallAudio(rt, AudioSettings{contentDir, false});  // the window runner opens the device
+  InstallUI(rt, UISettings{contentDir});
 }
 
 void BuildLevel(Scene& scene, const TypeRegistry& types, ResourceCache& resources, const std::string& file,

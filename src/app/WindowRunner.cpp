@@ -7,6 +7,7 @@
 
 #include "app/GameContext.h"
 #include "app/KeyNames.h"
+#include "platform/audio/Audio.h"
 #include "platform/input/GamepadMapper.h"
 #include "platform/input/Input.h"
 #include "platform/render/RenderInstall.h"
@@ -90,6 +91,8 @@ int RunWindowed(GameContext& game, const Options&) {
     return 1;
   }
   int status = 0;
+  Audio* audio = game.runtime().GetService<Audio>();
+  if (audio) audio->OpenDevice();  // falls back to silence with one warning line
   try {
     Window window;
     Runtime& rt = game.runtime();
@@ -116,6 +119,7 @@ int RunWindowed(GameContext& game, const Options&) {
     std::cerr << "error: cannot open a window (" << e.what() << "); use --headless to run without one\n";
     status = 1;
   }
+  if (audio) audio->CloseDevice();
   SDL_Quit();
   return status;
 }

@@ -1,0 +1,67 @@
+"""Menu and result sounds (content/sounds/ui/)."""
+
+from dsp import Rng, adsr, fade, lowpass, mix, mul, noise, normalize, perc, reverb, svf, tone, trim
+from instruments import kane, koto, shakuhachi, taiko
+from music import scale_freq
+
+
+def click():
+    rng = Rng(401)
+    tick = mul(svf(noise(0.05, rng), 3500.0, q=2.0), perc(0.05, 0.0003, 0.004))
+    pip = mul(tone(0.05, 1250.0), perc(0.05, 0.0005, 0.012))
+    return normalize(fade(mix((tick, 0.6), (pip, 0.5)), 0.0005, 0.01), 0.6)
+
+
+def panel_open():
+    rng = Rng(402)
+    air = mul(svf(noise(0.3, rng), 600.0, q=1.0, cutoff_end=2500.0), adsr(0.3, 0.1, 0.1, 0.5, 0.12))
+    note = koto(659.3, 0.6, variant=2, bright=0.6)
+    return normalize(trim(fade(mix((air, 0.35), (note, 0.6, 0.08)), 0.002, 0.05)), 0.7)
+
+
+def not_enough():
+    """Two low buzzy notes going down: "uh-uh"."""
+    def buzz(f, dur):
+        return lowpass(mul(tone(dur, f, shape="square"), adsr(dur, 0.005, 0.05, 0.7, 0.05)), 1200.0)
+    out = mix((buzz(233.1, 0.14), 0.5), (buzz(174.6, 0.2), 0.5, 0.17))
+    return normalize(fade(out, 0.001, 0.03), 0.65)
+
+
+def finish_fanfare():
+    """Level finished: a bright Yo-scale phrase on koto and flute over taiko and a gong."""
+    rng = Rng(404)
+    root = 293.66  # D
+    yo = "yo"
+    beat = 0.3
+    parts = []
+    # koto arpeggio rising
+    for k, deg in enumerate((0, 2, 3, 4, 5, 7, 8, 10)):
+        parts.append((koto(scale_freq(root, yo, deg), 1.4, variant=k % 3, bright=0.65), 0.32, k * beat * 0.5))
+    # flute: a held high note, a turn, and the tonic
+    for deg, at, dur in ((7, 1.2, 0.45), (8, 1.65, 0.25), (7, 1.9, 0.25), (5, 2.15, 0.3), (7, 2.45, 1.1)):
+        parts.append((shakuhachi(scale_freq(root, yo, deg), dur, rng, breath=0.25), 0.3, at))
+    for at, vel in ((0.0, 0.7), (1.2, 0.9), (2.1, 0.6), (2.4, 1.0)):
+        parts.append((taiko(70.0, 1.0, rng, vel), 0.55, at))
+    parts.append((kane(1320.0, 1.2, rng), 0.3, 2.4))
+    out = mix(*parts)
+    return normalize(trim(fade(reverb(out, room=0.7, wet=0.3, tail=1.0), 0.001, 0.4)), 0.85)
+
+
+def game_over():
+    """Defeat: a slow falling In-scale phrase on the flute over two distant drums."""
+    rng = Rng(405)
+    root = 220.0  # A
+    parts = []
+    for deg, at, dur in ((7, 0.0, 0.6), (6, 0.6, 0.4), (5, 1.0, 0.5), (3, 1.5, 0.4), (2, 1.9, 1.4)):
+        parts.append((shakuhachi(scale_freq(root, "in", deg), dur, rng, breath=0.35, vibrato=0.3), 0.35, at))
+    for at, deg in ((0.0, 0), (1.0, -2), (1.9, -5)):
+        parts.append((koto(scale_freq(root, "in", deg), 2.0, variant=1, bright=0.4), 0.3, at))
+    for at, vel in ((0.0, 0.8), (1.9, 1.0)):
+        parts.append((taiko(55.0, 1.4, rng, vel), 0.5, at))
+    out = mix(*parts)
+    return normalize(trim(fade(reverb(out, room=0.8, wet=0.35, tail=1.2), 0.001, 0.5)), 0.8)
+
+
+def build():
+    return [("ui/click", click, ()), ("ui/panel_open", panel_open, ()), ("ui/not_enough", not_enough, ()),
+            ("ui/finish_fanfare", finish_fanfare, ()), ("ui/game_over", game_over, ())]

@@ -76,6 +76,12 @@ void RenderBackend::DrawFrame(const DrawList& list, const Rect& view, Color back
   DrawEmpty();
   SDL_SetRenderDrawColor(renderer_, Channel(background.r), Channel(background.g), Channel(background.b), 255);
   SDL_RenderFillRect(renderer_, &viewport_);
+  DrawPrimitives(list, view);
+}
+
+void RenderBackend::DrawOverlay(const DrawList& list, const Rect& view) { DrawPrimitives(list, view); }
+
+void RenderBackend::DrawPrimitives(const DrawList& list, const Rect& view) {
   if (viewport_.w <= 0 || viewport_.h <= 0 || !(view.w > 0) || !(view.h > 0)) return;
 
   // World to output pixels: x right, y down from the viewport's top-left corner.

@@ -27,6 +27,9 @@ class RenderBackend {
   void DrawFrame(const DrawList& list, const Rect& view, Color background);
   // Only clears the output to black (a scene without a camera).
   void DrawEmpty();
+  // Draws `list` over the frame begun by DrawFrame or DrawEmpty, without clearing, mapping the
+  // rectangle `view` (screen-space canvas pixels) onto the same letterboxed viewport.
+  void DrawOverlay(const DrawList& list, const Rect& view);
 
   // The viewport of the last frame in output pixels.
   const SDL_Rect& viewport() const { return viewport_; }
@@ -46,6 +49,7 @@ class RenderBackend {
   };
   SDL_Texture* Upload(const Texture& t);
   void UpdateViewport();
+  void DrawPrimitives(const DrawList& list, const Rect& view);
 
   SDL_Renderer* renderer_;
   std::vector<Uploaded> textures_;  // by Texture::id

@@ -9,6 +9,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/render/Renderable.h"
+#include "platform/render/ScreenOverlay.h"
 
 namespace nr {
 
@@ -19,12 +20,25 @@ bool Overlaps(const Rect& a, const Rect& b) {
 }  // namespace
 
 const DrawList& RenderSystem::Collect() {
+  CollectWorld();
+  CollectOverlays();
+  return list_;
+}
+
+void RenderSystem::CollectOverlays() {
+  overlay_.Clear();
+  overlay_.SetView(ScreenOverlay::kCanvasRect);
+  for (const auto& sys : scene_.systems())
+    if (auto* overlay = dynamic_cast<ScreenOverlay*>(sys.get())) overlay->DrawOverlay(overlay_);
+}
+
+void RenderSystem::CollectWorld() {
   list_.Clear();
   items_.clear();
   drawn_.clear();
   const Camera* cam = Camera::Main(scene_);
   hasCamera_ = cam != nullptr;
-  if (!cam) return list_;
+  if (!cam) return;
   view_ = cam->ViewRect();
   background_ = cam->backgroundColor;
   list_.SetView(view_);
@@ -47,13 +61,13 @@ const DrawList& RenderSystem::Collect() {
     scene_.Guard(r, "Draw", [&] { r.Draw(list_); });
     drawn_.push_back(it.renderable);
   }
-  return list_;
 }
 
 void RenderSystem::Render(RenderBackend& backend) {
   Collect();
   if (hasCamera_) backend.DrawFrame(list_, view_, background_);
   else backend.DrawEmpty();
+  if (!overlay_.commands().empty()) backend.DrawOverlay(overlay_, ScreenOverlay::kCanvasRect);
   std::string problem;
   if (backend.TakeError(problem)) scene_.runtime().LogError("rendering: " + problem);
 }

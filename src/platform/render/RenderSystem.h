@@ -3,7 +3,9 @@
 // is one (a window); headless runs have none and pay nothing. Visible renderables are those whose
 // component is enabled and whose object is active, and whose bounds meet the main camera's view.
 // They are drawn in the order (sortingLayer, sortingOrder, farther z first, creation order);
-// consecutive primitives on one texture go to the backend as one batch.
+// consecutive primitives on one texture go to the backend as one batch. After the world, systems of
+// the scene that implement ScreenOverlay (the UI) add screen-space primitives, drawn on top; they are
+// drawn also when the scene has no camera.
 #include <cstdint>
 #include <vector>
 
@@ -28,6 +30,8 @@ class RenderSystem : public SceneSystem {
   // Builds the frame's draw list without drawing it; the list of the last Render or Collect.
   const DrawList& Collect();
   const DrawList& drawList() const { return list_; }
+  // The screen-space primitives of the last Render or Collect, in reference canvas pixels.
+  const DrawList& overlayList() const { return overlay_; }
   // Renderables drawn in the last frame, in draw order.
   const std::vector<const Renderable*>& drawn() const { return drawn_; }
 
@@ -40,10 +44,14 @@ class RenderSystem : public SceneSystem {
     const Renderable* renderable;
   };
 
+  void CollectWorld();
+  void CollectOverlays();
+
   Scene& scene_;
   std::vector<Item> items_;
   std::vector<const Renderable*> drawn_;
   DrawList list_;
+  DrawList overlay_;
   bool hasCamera_ = false;
   Rect view_{};
   Color background_{};

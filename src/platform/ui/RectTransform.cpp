@@ -1,0 +1,93 @@
+#include "platform/ui/RectTransform.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/Canvas.h"
+
+namespace nr {
+
+namespace {
+// The root canvas on this very object, if any.
+const Canvas* DrivingCanvas(const GameObject& go) {
+  const Canvas* c = go.GetComponent<Canvas>();
+  return c && c->isRootCanvas() ? c : nullptr;
+}
+
+Vec2 Mul(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
+Vec2 Lerp2(Vec2 a, Vec2 b, Vec2 t) { return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y}; }
+}  // namespace
+
+void RectTransform::Awake() { SyncChain(); }
+
+Rect RectTransform::parentRect() const {
+  const Transform* p = transform().parent();
+  if (!p) return {};
+  const auto* prt = p->gameObject().GetComponent<RectTransform>();
+  return prt ? prt->rect() : Rect{};
+}
+
+Vec2 RectTransform::size() const {
+  if (const Canvas* c = DrivingCanvas(gameObject())) return c->size();
+  const Rect pr = parentRect();
+  return Mul(Vec2{pr.w, pr.h}, anchorMax - anchorMin) + sizeDelta;
+}
+
+Rect RectTransform::rect() const {
+  const Vec2 s = size();
+  const Vec2 pv = DrivingCanvas(gameObject()) ? Vec2{0.5f, 0.5f} : pivot;
+  return {-pv.x * s.x, -pv.y * s.y, s.x, s.y};
+}
+
+Vec2 RectTransform::AnchorReference() const {
+  const Rect pr = parentRect();
+  return Vec2{pr.x, pr.y} + Mul(Vec2{pr.w, pr.h}, Lerp2(anchorMin, anchorMax, pivot));
+}
+
+void RectTransform::Sync() {
+  Transform& t = transform();
+  if (const Canvas* c = DrivingCanvas(gameObject())) {
+    c->Drive(*this);
+  } else {
+    const Vec2 ref = AnchorReference();
+    const Vec3 local = t.localPosition();
+    // Moved through the transform since the last layout: adopt that placement.
+    if (synced_ && anchoredPosition == syncedAnchored_ && local.xy() != syncedLocal_)
+      anchoredPosition = local.xy() - ref;
+    const Vec2 want = ref + anchoredPosition;
+    if (local.xy() != want) t.SetLocalPosition({want.x, want.y, local.z});
+  }
+  syncedLocal_ = t.localPosition().xy();
+  syncedAnchored_ = anchoredPosition;
+  synced_ = true;
+}
+
+void RectTransform::SyncChain() {
+  // Ancestors first; the chain is short (a UI tree is a few levels deep).
+  RectTransform* chain[64];
+  int n = 0;
+  for (Transform* p = &transform(); p && n < 64; p = p->parent())
+    if (auto* r = p->gameObject().GetComponent<RectTransform>()) chain[n++] = r;
+  while (n > 0) chain[--n]->Sync();
+}
+
+void RectTransform::GetLocalCorners(Vec2 (&c)[4]) const {
+  const Rect r = rect();
+  c[0] = {r.x, r.y};
+  c[1] = {r.x, r.y + r.h};
+  c[2] = {r.x + r.w, r.y + r.h};
+  c[3] = {r.x + r.w, r.y};
+}
+
+void RectTransform::GetWorldCorners(Vec2 (&c)[4]) {
+  SyncChain();
+  GetLocalCorners(c);
+  const Affine2& m = transform().localToWorld();
+  for (Vec2& p : c) p = m.Apply(p);
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(int axis, float s) {
+  const Rect pr = parentRect();
+  if (axis == 0) sizeDelta.x = s - pr.w * (anchorMax.x - anchorMin.x);
+  else sizeDelta.y = s - pr.h * (anchorMax.y - anchorMin.y);
+}
+
+}  // namespace nr

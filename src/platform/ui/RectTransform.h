@@ -1,0 +1,63 @@
+#pragma once
+// The rectangle of a UI object, laid out in its parent's rectangle. The object's Transform stays the
+// one source of its placement: position and scale are canvas pixels (screen space, origin
+// bottom-left), and the layout moves the transform's local position to
+//   parent rect min + parent size * lerp(anchorMin, anchorMax, pivot) + anchoredPosition,
+// with the rectangle's size = parent size * (anchorMax - anchorMin) + sizeDelta, its pivot at the
+// transform's origin. Code may move a UI object either way: set anchoredPosition, or set the
+// transform's position (the next layout adopts it into anchoredPosition). When both change before a
+// layout, anchoredPosition wins. A parent without a RectTransform counts as an empty rectangle at its
+// origin. Layout runs when an object wakes, before the UI takes input, before it draws, and whenever
+// code asks for world corners.
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+namespace nr {
+
+class RectTransform : public Component {
+  NR_COMPONENT(RectTransform, Component)
+
+ public:
+  static void Reflect(TypeBuilder<RectTransform>& b) {
+    b.Field("anchorMin", &RectTransform::anchorMin)
+        .Field("anchorMax", &RectTransform::anchorMax)
+        .Field("pivot", &RectTransform::pivot)
+        .Field("anchoredPosition", &RectTransform::anchoredPosition)
+        .Field("sizeDelta", &RectTransform::sizeDelta);
+  }
+
+  Vec2 anchorMin{0.5f, 0.5f};
+  Vec2 anchorMax{0.5f, 0.5f};
+  Vec2 pivot{0.5f, 0.5f};
+  Vec2 anchoredPosition{};
+  Vec2 sizeDelta{100, 100};
+
+  void Awake() override;
+
+  // The rectangle in the object's local space (the pivot at the origin).
+  Rect rect() const;
+  Vec2 size() const;
+  // Corners in canvas pixels, laid out first: bottom-left, top-left, top-right, bottom-right.
+  void GetWorldCorners(Vec2 (&corners)[4]);
+  // Corners in local space, in the same order.
+  void GetLocalCorners(Vec2 (&corners)[4]) const;
+  // Changes sizeDelta so that the rectangle measures `size` along x (axis 0) or y (axis 1).
+  void SetSizeWithCurrentAnchors(int axis, float size);
+
+  // Lays out this object against its parent as it is now (the parent is assumed laid out).
+  void Sync();
+  // Lays out the chain of rectangles from the root down to this one.
+  void SyncChain();
+
+  // The parent's rectangle in the parent's local space (empty when the parent has none).
+  Rect parentRect() const;
+
+ private:
+  Vec2 AnchorReference() const;
+
+  bool synced_ = false;
+  Vec2 syncedLocal_{};
+  Vec2 syncedAnchored_{};
+};
+
+}  // namespace nr

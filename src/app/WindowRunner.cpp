@@ -12,6 +12,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/RenderInstall.h"
 #include "platform/render/Window.h"
+#include "platform/ui/UITextInput.h"
 
 namespace nr::app {
 
@@ -21,11 +22,25 @@ namespace {
 // 1.., game controllers through the pad mapper.
 class EventRouter {
  public:
-  EventRouter(Window& w, Input& in) : window_(w), input_(in), pads_(in) {}
+  EventRouter(Window& w, Input& in, UITextInput* text) : window_(w), input_(in), pads_(in), text_(text) {}
+
+  // Typed text reaches an input field only while one wants it (SDL's text input is on then).
+  void FollowTextInput() {
+    if (!text_) return;
+    bool want = text_->wanted();
+    if (want != textOn_) {
+      textOn_ = want;
+      if (want) SDL_StartTextInput();
+      else SDL_StopTextInput();
+    }
+  }
 
   void Handle(const SDL_Event& ev) {
     if (pads_.Handle(ev)) return;
     switch (ev.type) {
+      case SDL_TEXTINPUT:
+        if (text_ && textOn_) text_->Queue(ev.text.text);
+        return;
       case SDL_KEYDOWN:
       case SDL_KEYUP: {
         if (ev.key.repeat) return;
@@ -66,7 +81,9 @@ class EventRouter {
   Window& window_;
   Input& input_;
   GamepadMapper pads_;
+  UITextInput* text_;
   bool mouseDown_ = false;
+  bool textOn_ = false;
 };
 
 }  // namespace
@@ -100,7 +117,8 @@ int RunWindowed(GameContext& game, const Options&) {
     render.contentDir = game.contentDir();
     render.output = &window.backend();
     InstallRendering(rt, render);
-    EventRouter router(window, game.input());
+    EventRouter router(window, game.input(), rt.GetService<UITextInput>());
+    SDL_StopTextInput();  // on until an input field asks
     window.SetEventHandler([&](const SDL_Event& ev) { router.Handle(ev); });
 
     Uint64 last = SDL_GetPerformanceCounter();
@@ -109,6 +127,7 @@ int RunWindowed(GameContext& game, const Options&) {
       Uint64 now = SDL_GetPerformanceCounter();
       double dt = static_cast<double>(now - last) / freq;
       last = now;
+      router.FollowTextInput();
       game.input().BeginFrame();
       rt.Frame(dt);  // the render system draws into the window's backend
       window.Present();

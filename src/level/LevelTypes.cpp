@@ -1,13 +1,16 @@
 #include "level/LevelTypes.h"
 
 #include "level/MainEventsLog.h"
+#include "level/TouchControl.h"
+#include "level/TouchControlsDisplay.h"
 #include "platform/core/TypeRegistry.h"
 
 namespace nr {
 
 void RegisterLevelTypes(TypeRegistry& types) {
-  (void)types;
   types.Add<MainEventsLog>();
+  types.Add<TouchControl>();
+  types.Add<TouchControlsDisplay>();
 }
 
 }  // namespace nr

@@ -267,8 +267,10 @@ void NinjaMovementScript::WriteMissingPreferences() {
 }
 
 void NinjaMovementScript::StartOpeningFade() {
-  if (!MainEventsLog_script)
-    if (GameObject* hub = scene().FindWithTag("MainEventLog")) MainEventsLog_script = hub->GetComponent<MainEventsLog>();
+  if (!MainEventsLog_script) {
+    GameObject* hub = scene().FindWithTag("MainEventLog");
+    MainEventsLog_script = hub ? hub->GetComponent<MainEventsLog>() : nullptr;
+  }
   if (MainEventsLog_script) MainEventsLog_script->FadeIn();
   else runtime().LogError(gameObject().Path() + ": no level hub (an object tagged \"MainEventLog\") to fade in");
   // He walks in to the right until the hub's fade ends.

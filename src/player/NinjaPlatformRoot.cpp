@@ -4,7 +4,9 @@
 
 namespace nr {
 
-void NinjaPlatformRoot::Reflect(TypeBuilder<NinjaPlatformRoot>& t) { t.Field("RootedTo", &NinjaPlatformRoot::RootedTo); }
+void NinjaPlatformRoot::Reflect(TypeBuilder<NinjaPlatformRoot>& t) {
+  t.Field("RootedTo", &NinjaPlatformRoot::RootedTo);
+}
 
 void NinjaPlatformRoot::Update() {
   if (GameObject* target = RootedTo.get()) transform().SetPosition(target->transform().position());

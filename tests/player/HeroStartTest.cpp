@@ -83,6 +83,8 @@ TEST_F(HeroStartTest, TouchButtonsGoToTheirSavedPlacesAndMissingOnesAreSkipped) 
       prefs().SetFloat("button2fiy", 120);
     }
     Load("hero_flat.tmx");
+    // A sparse canvas of our own: the level's HUD canvas goes first.
+    if (GameObject* hud = scene().FindByPath("Canvas")) scene().Destroy(hud);
     GameObject* canvas = scene().CreateObject("Canvas");
     GameObject* play = scene().CreateObject("PlayButton", &canvas->transform());
     GameObject* skill = scene().CreateObject("Skill", &play->transform());

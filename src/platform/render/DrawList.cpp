@@ -1,5 +1,7 @@
 #include "platform/render/DrawList.h"
 
+#include <algorithm>
+
 namespace nr {
 
 void DrawList::Clear() {
@@ -14,6 +16,38 @@ void DrawList::BeginCommand(const Texture* texture) {
 }
 
 void DrawList::AddQuad(const Texture* texture, const Vec2 (&p)[4], const Vec2 (&uv)[4], Color color) {
+  // Textured quads much larger than the view (the parallax strips) go in pieces: SDL's software
+  // rasteriser shears the texture across very large triangles, which shows in screenshots.
+  // Pieces of a third of the view's height (4 units in a level, 240 px on the canvas).
+  if (!(view_.h > 0 && view_.h < 1e8f)) {
+    AddPiece(texture, p, uv, color);
+    return;
+  }
+  const float kPieceUnits = view_.h / 3;
+  const float spanU = std::max((p[1] - p[0]).Length(), (p[2] - p[3]).Length());
+  const float spanV = std::max((p[3] - p[0]).Length(), (p[2] - p[1]).Length());
+  const int nu = texture ? std::min(64, static_cast<int>(spanU / kPieceUnits) + 1) : 1;
+  const int nv = texture ? std::min(64, static_cast<int>(spanV / kPieceUnits) + 1) : 1;
+  if (nu > 1 || nv > 1) {
+    // Bilinear over the corners p0 (0,0), p1 (1,0), p2 (1,1), p3 (0,1).
+    auto at = [](const Vec2 (&q)[4], float a, float b) {
+      return q[0] * ((1 - a) * (1 - b)) + q[1] * (a * (1 - b)) + q[2] * (a * b) + q[3] * ((1 - a) * b);
+    };
+    for (int j = 0; j < nv; ++j) {
+      for (int i = 0; i < nu; ++i) {
+        const float a0 = static_cast<float>(i) / nu, a1 = static_cast<float>(i + 1) / nu;
+        const float b0 = static_cast<float>(j) / nv, b1 = static_cast<float>(j + 1) / nv;
+        const Vec2 pp[4] = {at(p, a0, b0), at(p, a1, b0), at(p, a1, b1), at(p, a0, b1)};
+        const Vec2 uu[4] = {at(uv, a0, b0), at(uv, a1, b0), at(uv, a1, b1), at(uv, a0, b1)};
+        AddPiece(texture, pp, uu, color);
+      }
+    }
+    return;
+  }
+  AddPiece(texture, p, uv, color);
+}
+
+void DrawList::AddPiece(const Texture* texture, const Vec2 (&p)[4], const Vec2 (&uv)[4], Color color) {
   BeginCommand(texture);
   const auto base = static_cast<uint32_t>(vertices_.size());
   for (int i = 0; i < 4; ++i) vertices_.push_back(DrawVertex{p[i], uv[i], color});

@@ -38,6 +38,8 @@ class DrawList {
   void AddQuad(const Texture* texture, const Vec2 (&p)[4], const Vec2 (&uv)[4], Color color);
   // An untextured quad in one colour.
   void AddColorQuad(const Vec2 (&p)[4], Color color);
+  // One quad as two triangles, as given.
+  void AddPiece(const Texture* texture, const Vec2 (&p)[4], const Vec2 (&uv)[4], Color color);
   // Indexed triangles; indices refer to `vertices` (0-based).
   void AddTriangles(const Texture* texture, const DrawVertex* vertices, int vertexCount, const uint32_t* indices,
                     int indexCount);

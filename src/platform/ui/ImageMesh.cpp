@@ -60,7 +60,9 @@ void ImageMesh::Slice(Vec2 centre, float startDegrees, float sweepDegrees) const
     const float along = Wrap360(clockwise ? startDegrees - angle : angle - startDegrees);
     if (along > kEps && along < span - kEps) corners[n++] = {along, k};
   }
-  std::sort(corners, corners + n, [](const Corner& a, const Corner& b) { return a.along < b.along; });
+  // Insertion sort of at most four: std::sort here trips a false -Warray-bounds in GCC 12 at -O3.
+  for (int i = 1; i < n; ++i)
+    for (int j = i; j > 0 && corners[j].along < corners[j - 1].along; --j) std::swap(corners[j], corners[j - 1]);
 
   Vec2 st[7];
   int count = 0;

@@ -35,6 +35,7 @@ SIZES = [
     (r"props/cellar_door_\d", (120, 200)), (r"props/checkpoint_flag_\d", (120, 240)),
     (r"props/finish_gate", (300, 400)), (r"props/spikes", (200, 60)),
     (r"props/(life_icon|coin|diamond|scroll)", (64, 64)),
+    (r"bienhinh_[a-z]+", (120, 120)),
     (r"ui/health_bar_frame", (420, 48)), (r"ui/health_bar_fill", (400, 32)), (r"ui/button_round", (160, 160)),
     (r"ui/icon_\w+", (96, 96)),
 ]

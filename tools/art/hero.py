@@ -95,35 +95,39 @@ def fall():
     return [frame(p) for p in poses]
 
 
-# -- wall cling: wall on the right, hand and foot against it ---------------------------------------------
-WALL_X = 134.0   # x of the wall surface the hand and sole touch
+# -- wall cling: back to a wall on the left, crouched to spring off to the right ------------------------
+# The game mirrors the sprite for a wall on the right.
+WALL_X = 66.0    # x of the wall surface the far hand and far sole touch (0.34 units left of centre)
+HAND_Y = 104.0   # centre of the far hand on the wall
+SOLE_Y = 152.0   # ankle of the far foot on the wall
 
 
 def wall_scrape(k):
-    """Short streaks and specks where hand and foot rub along the wall while sliding."""
+    """Short streaks above the hand and foot that rub along the wall while sliding, and a few specks."""
     def paint(svg):
-        x = WALL_X - 2.0
-        for y0, n in ((34.0 + k, 2), (150.0 + k, 3)):
+        x = WALL_X + 2.0
+        for y0, n in ((HAND_Y + k, 2), (SOLE_Y + k, 3)):
             for i in range(n):
-                yy = y0 - 8 - i * 9 - (k * 4)
-                svg.line((x - 1.5 * i, yy), (x - 1.5 * i, yy - 10 + i * 2), P.SPEED, 2.2, opacity=0.75 - 0.2 * i)
-            svg.circle((x - 6.0, y0 + 26 + 3 * k), 2.4, P.DUST.light, opacity=0.8)
-            svg.circle((x - 11.0, y0 + 20 - 2 * k), 1.7, P.DUST.light, opacity=0.6)
+                yy = y0 - 12 - i * 9 - (k * 4)
+                svg.line((x + 1.5 * i, yy), (x + 1.5 * i, yy - 10 + i * 2), P.SPEED, 2.2, opacity=0.75 - 0.2 * i)
+            svg.circle((x + 7.0, y0 + 14 + 3 * k), 2.4, P.DUST.light, opacity=0.8)
+            svg.circle((x + 12.0, y0 + 8 - 2 * k), 1.7, P.DUST.light, opacity=0.6)
     return paint
 
 
 def wallcling():
     out = []
     for k in range(2):
-        pose = Pose(lean=-10, head=-12, hip_y=110 + k, dx=-10,
-                    far_leg=Limb(34, -86, -20), far_arm=Limb(-25, 45),
-                    wind=(-0.8, -0.7), flutter=0.7, phase=k * 0.5)
-        rig.reach_arm(pose, "near", (WALL_X - rig.HAND_R - rig.P.OUTLINE, 40.0 + k))
-        # sole flat against the wall: ankle one half foot-width from it, toes pointing up
-        rig.reach_leg(pose, "near", (WALL_X - rig.W_FOOT * 0.5 - rig.P.OUTLINE, 170.0 + k), 0.0)
-        leg = pose.near_leg
-        shin = leg.a + leg.b
-        leg.c = 0.0 - (shin + 90.0)  # foot flat on the wall, toes down
+        # leaning a little forward so the hilt on the back stays off the wall; the near knee is drawn up
+        # for the push-off, the near fist held in front; the tails hang slack between back and wall
+        pose = Pose(lean=12, head=-8, hip_y=110 + k, dx=6,
+                    near_leg=Limb(72 - 3 * k, -112 + 4 * k, -18), near_arm=Limb(62, 70),
+                    wind=(-0.4, 0.55), flutter=0.3, phase=k * 0.5)
+        rig.reach_arm(pose, "far", (WALL_X + rig.HAND_R + P.OUTLINE, HAND_Y + k))
+        # sole flat against the wall behind: ankle half a foot-width from it, toes pointing down
+        rig.reach_leg(pose, "far", (WALL_X + rig.W_FOOT * 0.5 + P.OUTLINE, SOLE_Y + k), 0.0)
+        leg = pose.far_leg
+        leg.c = -(leg.a + leg.b + 90.0)
         out.append(frame(pose, after=wall_scrape(k)))
     return out
 

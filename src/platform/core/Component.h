@@ -90,3 +90,7 @@ class Component : public Object {
 };
 
 }  // namespace nr
+
+// Component's templates that reach into its object (GetComponent<T>) are defined with GameObject;
+// every user of this header gets them.
+#include "platform/core/GameObject.h"

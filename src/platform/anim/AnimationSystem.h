@@ -2,9 +2,8 @@
 // Advances every enabled Animator of a scene once per frame, after Update, delayed calls and
 // routines, by the frame's game time (so a time scale of 0 freezes animation). Animators register
 // themselves while enabled; one enabled during the pass starts with the next frame.
-#include <vector>
-
 #include "platform/core/SceneSystem.h"
+#include "platform/core/StableList.h"
 
 namespace nr {
 
@@ -15,8 +14,8 @@ class AnimationSystem : public SceneSystem {
  public:
   explicit AnimationSystem(Scene& scene) : scene_(scene) {}
 
-  void Add(Animator* a);
-  void Remove(Animator* a);
+  void Add(Animator* a) { animators_.Add(a); }
+  void Remove(Animator* a) { animators_.Remove(a); }
   void AfterUpdate(float dt) override;
   int order() const override { return 100; }  // after tweens, so a tween's change shows this frame
 
@@ -24,9 +23,7 @@ class AnimationSystem : public SceneSystem {
 
  private:
   Scene& scene_;
-  std::vector<Animator*> animators_;  // null entries are gaps left by removals during a pass
-  bool updating_ = false;
-  bool gaps_ = false;
+  StableList<Animator> animators_;
 };
 
 }  // namespace nr

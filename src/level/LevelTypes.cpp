@@ -1,5 +1,8 @@
 #include "level/LevelTypes.h"
 
+#include "level/BlackScreen.h"
+#include "level/HUDText.h"
+#include "level/HUDTextChild.h"
 #include "level/MainEventsLog.h"
 #include "level/TouchControl.h"
 #include "level/TouchControlsDisplay.h"
@@ -8,6 +11,9 @@
 namespace nr {
 
 void RegisterLevelTypes(TypeRegistry& types) {
+  types.Add<BlackScreen>();
+  types.Add<HUDText>();
+  types.Add<HUDTextChild>();
   types.Add<MainEventsLog>();
   types.Add<TouchControl>();
   types.Add<TouchControlsDisplay>();

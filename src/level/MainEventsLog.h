@@ -1,18 +1,34 @@
 #pragma once
-// The level hub, on the object tagged "MainEventLog": the level's bookkeeper and voice. This holds
-// what the hero reads and calls at start-up and while moving: the skill values (the level-0
-// upgrade values until the upgrade tables fill them in), the opening fade, and the jump and
-// footstep sound hooks.
+// The level hub, on the object tagged "MainEventLog": the level's bookkeeper and voice.
 //
-// The opening fade: FadeIn slows the camera and, after kFadeSeconds, FadeInDone ends the hero's
-// walk-in (both direction flags cleared), gives the camera its speed back and makes the hero's
-// position the first respawn point.
+// When the hub is created it turns the stored upgrade levels into the level's skill values
+// (GetInfoUpgrage). When the level starts it reads the language and translates every text of the
+// scene, loads the wallet and the level's scroll record, fills the HUD, hides the level's panels,
+// applies the master volume and starts the level tune (the tunes take turns over level starts).
+// During play it keeps the run's coins, diamonds, scrolls and lives, shows the floating pop-ups,
+// plays the voices and effect sounds on behalf of the hero, the enemies and the traps, and opens
+// the level from black: FadeIn starts the fader's animation, whose end event (BlackScreen.okmen,
+// or FadeInDone) gives the controls back and makes the hero's position the first respawn point.
+//
+// Scene references that a level leaves out are skipped: a level without a HUD still plays.
+#include <string>
+#include <vector>
+
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 
 namespace nr {
 
+class Animator;
+class AudioClip;
+class AudioSource;
 class CameraFollowTarget;
+class Font;
+class HUDText;
+class Image;
 class NinjaMovementScript;
+class Slider;
+class Text;
 
 class MainEventsLog : public Component {
   NR_COMPONENT(MainEventsLog, Component)
@@ -20,28 +36,142 @@ class MainEventsLog : public Component {
  public:
   static void Reflect(TypeBuilder<MainEventsLog>& t);
 
+  // Length of the fader's opening animation; also the fallback fade when the level has no fader.
   static constexpr float kFadeSeconds = 1.0f;
   static constexpr float kFadeCameraSlowdown = 2.0f;
+  static constexpr int kMaxScrolls = 3;
+  static constexpr int kTunes = 4;
 
+  int lang = 0;
+  Font* myNewFont = nullptr;
+  bool gameOver = false, gameFinish = false, pausing = false, AdShow = false;
+  int BannerId = 0;
+  std::string currentLevel;
+  std::string nextLevel;
+  int oldScroll = 0;
+  int newScroll = 0;
+  int coin = 0;
+  int dM = 0;
+  std::string scrollKey;
   Ref<NinjaMovementScript> NinjaMovScript;  // the hero; found by the tag "Player" when left unset
-  Ref<CameraFollowTarget> cameraScript;     // the camera; found by the tag "Cam" when left unset
+  int Life = 3;
+  bool canCheck = false;
+  bool enoughToCheck = false;
 
-  // Skill values, seconds.
+  Ref<GameObject> PlayCanvas, PlaySkillsCanvas, PauseCanvas, SettingCanvas, HoiSinhCanvas, NoMoneyCanvas,
+      NoVideosCanvas, GameOverCamvas, FinishCavas, BlackScene, LoadingPanel, checkButton;
+  Ref<Text> mangchet;
+  Ref<Slider> AudioSlider;
+  Ref<Text> MusicText;
+  Ref<Image> Trans2CoolDown, DashCoolDown, FiCoolDown, FiCoolDown2, TransCoolDown, CheckCoolDown, fiGSlide1,
+      fiGSlide2, fiGSlideBorder;
+  Ref<CameraFollowTarget> cameraScript;  // the camera; found by the tag "Cam" when left unset
+  Ref<HUDText> HUD, HUDOut, HUDCrit;
+  Ref<Text> Life_bar, CoinText, DMText, ScrollText;
+  int minCoinTo = 0, maxCoinTo = 0;
+  int minCoinNho = 0, maxCoinNho = 0;
+  int minDM = 0, maxDM = 0;
+
+  Ref<AudioSource> AudioSource_themeMusic, AudioSource_Death, AudioSource_Jump_ManSound, AudioSource_Event,
+      AudioSource_FootStep, AudioSource_EnemiesGback, AudioSource_Checkpoint, AudioSource_DashOk, AudioSource_Ting,
+      AudioSource_SetGiat, AudioSource_EnemyXien, AudioSource_EnemyDragon, AudioSource_EnemyChem,
+      AudioSource_EnemyDeath, AudioSource_baygau2, AudioSource_Click;
+  std::vector<AudioClip*> themeMusicClip;
+  std::vector<AudioClip*> AudioClip_Death, AudioClip_DeathDoc, AudioClip_DeathChay, AudioClip_DeathKillZone;
+  std::vector<AudioClip*> AudioClip_Jump, AudioClip_DashOk, AudioClip_FootStep, AudioClip_EnemiesGback_clip,
+      AudioClip_CheckpointVoice, AudioClip_EnemyXienkk, AudioClip_EnemyXienkg, AudioClip_EnemyDragon,
+      AudioClip_EnemyChem, AudioClip_EnemyChemK, AudioClip_EnemyDeath, AudioClip_DinhBayGau, AudioClip_DinhBayLong,
+      AudioClip_Set;
+  AudioClip* AudioClip_3mang = nullptr;
+  AudioClip* AudioClip_gameOver = nullptr;
+  AudioClip* tingting = nullptr;
+  bool musicOn = true;
+  int dataStar = 0, dataNextStar = 0, IntersShowInt = 0;
+  bool isDashFill = false, isFiFill = false, isTransFill = false, isTrans2Fill = false;
+  bool hoisinhchua = false;
+  Ref<Animator> BlackSceneAnim;
+  float FiGAdd = 0, fiGTime = 0;
+  bool fiGing = false;
+  int rand1 = 0, rand2 = 0, rand = 0;
+  int ra1 = 0, ra2 = 0, ra = 0;
+  int ran = 0, ran1 = 0, ran2 = 0;
+  float timeToTalk = 0;
+  float timeToEnemyXien = 0, timeToEnemyDragon = 0, timeToEnemyChem = 0;
+  bool dieing = false;
+  int skillDash = 0, skillFi = 0, skillHP = 0, skillTrans = 0;
+  // Skill values from the upgrade tables.
+  int crit = 6;
   float dashCoolDown = 16;
   float timeBV = 8;
   float transCoolDown = 12;
   float transTime = 4;
+  int chet = 0;
+  bool xemadchua = false;
+  int checkCoin = 0, checkDm = 0;
+  bool lvBoss = false;
+  int kieucong = 0;
 
+  void Awake() override;
+  void Start() override;
+
+  // Skill values from the stored upgrade levels ("DashLevel", "FiLevel", "HPLevel", "TransLevel").
+  void GetInfoUpgrage();
+
+  // Currencies and HUD. `t` 0 is a small coin, otherwise a big one; the pop-ups start at `p`.
+  void AnTien(int t, Transform& p);
+  void AnDM(Transform& p);
+  void AnScroll();
+  void AnMau();
+  void TruPhiCheck();
+  void CheckEnough();
+  void CritHUD(Vec3 p);
+
+  // Control switches.
+  void RemoveControl();
+  void GetControl();
+  void disableMove();
+  void BienHinh(bool xuoi);
+
+  // The level's opening fade.
   void FadeIn();
   void FadeInDone();
-  // Voice of a jump; silent for now.
-  void playerJump() {}
-  // A footstep; silent for now.
-  void Step() {}
+  void FadeInDonelv1(int i);
+
+  // Sound hooks.
+  void playerJump();
+  void playerDashOk(int enemynumber);
+  void playerDinhBayGau();
+  void playerDinhBayLong();
+  // The hero's relieved voice back at a checkpoint: chance 30 %, never one of the last two.
+  void playerCheckpointVoice();
+  void Step();
+  void TingTing();
+  void EnemyXienKK();
+  void EnemyXienKG();
+  void EnemyXienKG2();
+  void EnemyChem();
+  void EnemyChemK();
+  void EnemyDeath();
+  void EnemiesGoBack1();
+  void SetGiat(Vec3 p);
+
+  // The tune that the next level start will play (the "Theme" cycle); for the HUD of menus and tests.
+  static int TuneIndex(int theme) { return theme >= 0 && theme < kTunes ? theme : 0; }
 
  private:
   NinjaMovementScript* Hero();
   CameraFollowTarget* Camera();
+  int CreateInt(const std::string& key, int def);
+  void TranslateScene();
+  void FillHud();
+  void HidePanels();
+  void ApplyVolume();
+  void StartMusic();
+  void ApplyMusicSwitch();
+  void RefreshWallet();
+  void EndFade(bool touchCamera, bool giveControls);
+  bool Chance(int percent);
+  void Play(AudioSource* source, AudioClip* clip);
 };
 
 }  // namespace nr

@@ -1,0 +1,262 @@
+#!/usr/bin/env python3
+"""Writes the level HUD canvas (content/prefabs/HudCanvas.json), the pop-up pool prefab
+(content/prefabs/HudPopups.json) and the black fader's animator (content/animators/black_fader.json).
+
+Layout in canvas pixels at the 1280 x 720 reference resolution, origin bottom-left. Panel labels are
+written in English with the exact wording the level's translation table keys on.
+Run: python3 tools/ui/hud_content.py
+"""
+import json
+import os
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
+CONTENT = os.path.join(ROOT, "content")
+
+TITLE_FONT = "Fighting Spirit 2"
+BUTTON_FONT = "Sickamore"
+
+
+def rect(anchor=(0.5, 0.5), pos=(0, 0), size=(100, 100), pivot=(0.5, 0.5), stretch=False):
+    if stretch:
+        return {"type": "RectTransform",
+                "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}}
+    return {"type": "RectTransform",
+            "fields": {"anchorMin": list(anchor), "anchorMax": list(anchor), "pivot": list(pivot),
+                       "anchoredPosition": list(pos), "sizeDelta": list(size)}}
+
+
+def image(sprite=None, color=None, raycast=True, **extra):
+    f = {}
+    if sprite:
+        f["sprite"] = sprite
+    if color:
+        f["color"] = color
+    if not raycast:
+        f["raycastTarget"] = False
+    f.update(extra)
+    return {"type": "Image", "fields": f}
+
+
+def text(s, size=28, font=None, color="#ffffff", align="MiddleCenter"):
+    f = {"text": s, "fontSize": size, "color": color, "alignment": align, "raycastTarget": False}
+    if font:
+        f["font"] = font
+    return {"type": "Text", "fields": f}
+
+
+def obj(name, comps, children=None, active=True):
+    o = {"name": name, "components": comps}
+    if not active:
+        o["active"] = False
+    if children:
+        o["children"] = children
+    return o
+
+
+def label(name, s, pos, size, font_size=28, font=BUTTON_FONT, color="#ffffff", anchor=(0.5, 0.5), align="MiddleCenter"):
+    return obj(name, [rect(anchor, pos, size), text(s, font_size, font, color, align)])
+
+
+def button(name, caption, pos, size=(240, 64), on_click=None, color="#c0392bff"):
+    fields = {"targetGraphic": f"@{name}"}  # patched to the full path below
+    if on_click:
+        fields["onClick"] = on_click
+    return obj(name, [rect((0.5, 0.5), pos, size), image("ui/button_round", color), {"type": "Button", "fields": fields}],
+               [label("Label", caption, (0, 0), size, 30)])
+
+
+def panel(name, title, box, children, active=False):
+    """A full-screen dimmer with a centred box, a title and its widgets."""
+    content = [label("Title", title, (0, box[1] / 2 - 50), (box[0] - 40, 70), 44, TITLE_FONT, "#f7d794")] + children
+    return obj(name, [rect(stretch=True), image(color="#000000a0")],
+               [obj("Box", [rect((0.5, 0.5), (0, 0), box), image(color="#1e1b2ef0")], content)], active)
+
+
+def fix_paths(o, path):
+    """Turns "@Name" button target graphics into full paths of the button object."""
+    here = f"{path}/{o['name']}" if path else o["name"]
+    for c in o.get("components", []):
+        f = c.get("fields", {})
+        if isinstance(f.get("targetGraphic"), str) and f["targetGraphic"].startswith("@"):
+            f["targetGraphic"] = here
+    for ch in o.get("children", []):
+        fix_paths(ch, here)
+
+
+def hide(target):
+    return [{"target": target, "method": "SetActive", "arg": False}]
+
+
+def cooldown(name="CoolDown", size=100):
+    """A dark radial veil over a skill button: full while the skill recharges."""
+    return obj(name, [rect((0.5, 0.5), (0, 0), (size, size)),
+                      image("ui/button_round", "#000000a8", False, type="Filled", fillMethod="Radial360",
+                            fillOrigin=2, fillAmount=0)])
+
+
+def hud_counters():
+    def counter(name, sprite, text_name, value, x, y=-44):
+        return obj(name, [rect((0, 1), (x, y), (150, 56))],
+                   [obj("Icon", [rect((0, 0.5), (24, 0), (48, 48)), image(sprite, raycast=False)]),
+                    label(text_name, value, (40, 0), (100, 56), 32, None, "#ffffff", (0.5, 0.5), "MiddleLeft")])
+
+    health = obj("HealthAnchor", [rect((0, 1), (390, -50), (0, 0))], [
+        obj("HealthFrame", [rect((0.5, 0.5), (-174, -13.25), (336, 38)), image("ui/health_bar_frame", raycast=False)], [
+            obj("HealthBar", [rect((0.5, 0.5), (0, 0), (320, 26)),
+                              {"type": "Slider", "fields": {"minValue": 0, "maxValue": 100, "value": 100,
+                                                            "interactable": False,
+                                                            "fillRect": "Canvas/HUD/HealthAnchor/HealthFrame/HealthBar/Fill"}}],
+                [obj("Fill", [rect(stretch=True), image("ui/health_bar_fill", raycast=False)])]),
+        ]),
+    ])
+    return obj("HUD", [rect(stretch=True)], [
+        health,
+        counter("Lives", "props/life_icon", "Life_bar", "x  3", 110, -100),
+        counter("Coins", "props/coin", "CoinText", "0", 470),
+        counter("Diamonds", "props/diamond", "DMText", "0", 640),
+        counter("Scrolls", "props/scroll", "ScrollText", "x 0", 810),
+        obj("DamageImage", [rect(stretch=True), image(color="#ff000000", raycast=False)]),
+    ])
+
+
+def panels():
+    C = "Canvas"
+    return [
+        panel("PauseCanvas", "Pause", (520, 460), [
+            button("Resume", "resume", (0, 80)),
+            button("Restart", "restart", (0, 0)),
+            button("Settings", "settings", (0, -80), on_click=[
+                {"target": f"{C}/SettingCanvas", "method": "SetActive", "arg": True}]),
+            button("Home", "home", (0, -160)),
+        ]),
+        panel("SettingCanvas", "settings", (620, 440), [
+            label("VolumeLabel", "master volume", (-150, 60), (260, 50), 30),
+            obj("AudioSlider", [rect((0.5, 0.5), (120, 60), (260, 30)), image(color="#ffffff40"),
+                                {"type": "Slider", "fields": {"minValue": 0, "maxValue": 1, "value": 1,
+                                                              "fillRect": f"{C}/SettingCanvas/Box/AudioSlider/Fill",
+                                                              "handleRect": f"{C}/SettingCanvas/Box/AudioSlider/Handle"}}],
+                [obj("Fill", [rect(stretch=True), image(color="#f7d794ff", raycast=False)]),
+                 obj("Handle", [rect((1, 0.5), (0, 0), (34, 44)), image("ui/button_round", raycast=False)])]),
+            label("MusicLabel", "background music", (-150, -30), (260, 50), 30),
+            button("MusicButton", "On", (120, -30), (160, 56)),
+            button("Ok", "ok", (0, -140), (200, 60), hide(f"{C}/SettingCanvas")),
+        ]),
+        panel("HoiSinhCanvas", "Get more l", (640, 460), [
+            label("TitleEnd", "ives", (150, 180), (120, 70), 44, TITLE_FONT, "#f7d794"),
+            label("mangchet", "You have died 9999 times", (0, 80), (560, 50), 30),
+            button("WatchAds", "Watch ads", (0, -10)),
+            button("Revive", "3000", (0, -90)),
+            button("MainMenu", "Main menu", (0, -170)),
+        ]),
+        panel("NoMoneyCanvas", "Not enough gold", (520, 300), [
+            button("Ok", "ok", (0, -70), (200, 60), hide(f"{C}/NoMoneyCanvas")),
+        ]),
+        panel("NoVideosCanvas", "video not available", (560, 300), [
+            button("Ok", "ok", (0, -70), (200, 60), hide(f"{C}/NoVideosCanvas")),
+        ]),
+        panel("GameOverCamvas", "game over", (520, 360), [
+            button("Restart", "restart", (0, 0)),
+            button("MainMenu", "Main menu", (0, -90)),
+        ]),
+        panel("FinishCavas", "level completed", (600, 440), [
+            label("Scrolls", "x 0", (0, 90), (200, 50), 34, None),
+            button("NextLevel", "next level", (0, 10)),
+            button("Restart", "restart", (0, -70)),
+            button("Home", "home", (0, -150)),
+        ]),
+        obj("LoadingPanel", [rect(stretch=True), image(color="#000000ff")],
+            [label("Label", "loading...", (0, 0), (400, 80), 40, TITLE_FONT)], active=False),
+    ]
+
+
+def skill_veils(play):
+    """Adds the cooldown veils to the skill buttons and the disguise and checkpoint indicators."""
+    def find(o, path):
+        for part in path.split("/"):
+            o = next(c for c in o["children"] if c["name"] == part)
+        return o
+
+    sizes = {"Skill/Dash": 130, "Skill/Fi": 120, "Skill/Fi2": 120, "Skill/Check": 110, "Trans": 110}
+    for path, size in sizes.items():
+        b = find(play, path)
+        b["children"] = [c for c in b.get("children", []) if c["name"] != "CoolDown"] + [cooldown(size=size)]
+    play["children"] = [c for c in play["children"] if c["name"] not in ("Trans2", "CheckGauge")]
+    play["children"].append(obj("Trans2", [rect((1, 0), (-440, 220), (110, 110)), image("ui/button_round", "#6c5ce7d0", False)],
+                                [obj("Icon", [rect((0.5, 0.5), (0, 0), (66, 66)), image("ui/icon_disguise", raycast=False)]),
+                                 cooldown(size=110)], active=False))
+    gauge = lambda n, color, fill: obj(n, [rect((0.5, 0.5), (0, 0), (240, 18)),
+                                          image(color=color, raycast=False, type="Filled", fillMethod="Horizontal",
+                                                fillOrigin=0, fillAmount=fill)])
+    play["children"].append(obj("CheckGauge", [rect((0.5, 0), (0, 200), (240, 18))], [
+        gauge("Border", "#00000090", 1), gauge("Fill1", "#f7d794ff", 0), gauge("Fill2", "#e17055ff", 0)]))
+
+
+def fader():
+    return obj("BlackScene", [rect(stretch=True), image(color="#000000ff", raycast=False),
+                              {"type": "Animator", "fields": {"controller": "black_fader"}},
+                              {"type": "BlackScreen"}])
+
+
+def build_canvas():
+    path = os.path.join(CONTENT, "prefabs", "HudCanvas.json")
+    with open(path, encoding="utf-8") as f:
+        canvas = json.load(f)
+    play = next(c for c in canvas["children"] if c["name"] == "PlayButton")
+    skill_veils(play)
+    keep = [play]
+    canvas["children"] = [hud_counters()] + keep + panels() + [fader()]
+    fix_paths(canvas, "")
+    return path, canvas
+
+
+def popup(name):
+    return {"name": name, "active": False, "components": [
+        {"type": "TextMesh", "fields": {"text": "+0", "fontSize": 40, "characterSize": 0.012, "font": "Fighting Spirit 2"}},
+        {"type": "Rigidbody2D", "fields": {"mass": 10, "useAutoMass": False, "gravityScale": 0.6, "linearDrag": 1}},
+        {"type": "Animator", "fields": {"controller": "hud_popup"}},
+        {"type": "HUDTextChild", "fields": {"t": f"HudPopups/{name.split('/')[0]}", "anim": f"HudPopups/{name}"}},
+    ]}
+
+
+def build_popups():
+    def pool(name, count):
+        kids = []
+        for i in range(count):
+            p = popup(f"{name}{i}")
+            p["components"][3]["fields"] = {"t": f"HudPopups/{name}/{name}{i}", "anim": f"HudPopups/{name}/{name}{i}"}
+            kids.append(p)
+        return {"name": name, "components": [{"type": "HUDText", "fields": {
+            "coinHUD": [f"HudPopups/{name}/{k['name']}" for k in kids]}}], "children": kids}
+    return {"name": "HudPopups", "children": [pool("HUDOut", 8), pool("HUDCrit", 3)]}
+
+
+def main():
+    path, canvas = build_canvas()
+    outputs = {
+        path: canvas,
+        os.path.join(CONTENT, "prefabs", "HudPopups.json"): build_popups(),
+        os.path.join(CONTENT, "animators", "black_fader.json"): {
+            "parameters": {"FadeIn": "trigger"},
+            "clips": {"fade": {"loop": False, "length": 1.0, "events":
+                               [{"time": round(i / 10, 2), "call": "FadeAlpha", "float": round(1 - i / 10, 2)} for i in range(11)]
+                               + [{"time": 1.0, "call": "okmen"}]}},
+            "states": [{"name": "Black"}, {"name": "FadeIn", "clip": "fade"}],
+            "defaultState": "Black",
+            "transitions": [{"from": "Any State", "to": "FadeIn", "conditions": [["FadeIn", "If"]]}],
+        },
+        os.path.join(CONTENT, "animators", "hud_popup.json"): {
+            "parameters": {"Show": "trigger"},
+            "clips": {"show": {"loop": False, "length": 1.0}},
+            "states": [{"name": "Idle"}, {"name": "Show", "clip": "show"}],
+            "defaultState": "Idle",
+            "transitions": [{"from": "Any State", "to": "Show", "conditions": [["Show", "If"]]}],
+        },
+    }
+    for p, data in outputs.items():
+        with open(p, "w", encoding="utf-8") as f:
+            json.dump(data, f, ensure_ascii=False, indent=1)
+            f.write("\n")
+
+
+if __name__ == "__main__":
+    main()

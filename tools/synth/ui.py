@@ -62,6 +62,22 @@ def game_over():
     return normalize(trim(fade(reverb(out, room=0.8, wet=0.35, tail=1.2), 0.001, 0.5)), 0.8)
 
 
+def no_lives():
+    """Out of lives: a short falling In-scale koto run that lands on a low muted note, with a soft
+    drum and a dull gong under it."""
+    rng = Rng(406)
+    root = 196.0  # G
+    parts = []
+    for k, deg in enumerate((8, 7, 5, 4, 2)):
+        parts.append((koto(scale_freq(root, "in", deg), 1.0, variant=k % 3, bright=0.5), 0.42, 0.13 * k))
+    parts.append((koto(scale_freq(root, "in", 0), 1.6, variant=1, bright=0.3, ring=1.2), 0.5, 0.72))
+    parts.append((taiko(58.0, 1.0, rng, 0.7), 0.22, 0.72))
+    parts.append((kane(440.0, 1.2, rng, vel=0.5), 0.2, 0.74))
+    out = mix(*parts)
+    return normalize(trim(fade(reverb(out, room=0.65, wet=0.28, tail=0.8), 0.001, 0.4)), 0.8)
+
+
 def build():
     return [("ui/click", click, ()), ("ui/panel_open", panel_open, ()), ("ui/not_enough", not_enough, ()),
-            ("ui/finish_fanfare", finish_fanfare, ()), ("ui/game_over", game_over, ())]
+            ("ui/finish_fanfare", finish_fanfare, ()), ("ui/game_over", game_over, ()),
+            ("ui/no_lives", no_lives, ())]

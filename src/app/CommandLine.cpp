@@ -26,8 +26,8 @@ const char* UsageText() {
          "  --help               show this text\n"
          "  --version            show the version\n"
          "\n"
-         "Keys: arrows or a/d run, Space jumps, quote dashes, l throws, k strikes, j disguises,\n"
-         "Return holds the checkpoint pose, Escape pauses, F11 toggles full screen.\n";
+         "Keys: arrows or a/d run, Space jumps (and double-jumps, and jumps off walls),\n"
+         "F11 toggles full screen. A game pad: stick or d-pad to run, A to jump.\n";
 }
 
 namespace {

@@ -30,7 +30,8 @@ class GameContext {
   // Loads a scene file that is not in the build list (test levels), at once; throws ContentError.
   void LoadSceneFile(const std::string& path, const std::string& sceneName = "Test", int buildIndex = -1);
 
-  // The scene the game starts in when none is named: build index 0, else the lowest index.
+  // The scene the game starts in when none is named: build index 0 (the first-start scene), else
+  // the lowest index there is.
   std::string FirstSceneName() const;
 
   // Finds the content folder: the given one, else next to the binary, else the source tree.

@@ -126,6 +126,13 @@ void MainEventsLog::Reflect(TypeBuilder<MainEventsLog>& t) {
       .Field("isFiFill", &M::isFiFill)
       .Field("isTransFill", &M::isTransFill)
       .Field("isTrans2Fill", &M::isTrans2Fill)
+      .Field("isFiFill2", &M::isFiFill2)
+      .Field("dtime", &M::dtime)
+      .Field("timeDashFill", &M::timeDashFill)
+      .Field("ftime", &M::ftime)
+      .Field("timeFiFill", &M::timeFiFill)
+      .Field("ftime2", &M::ftime2)
+      .Field("timeFiFill2", &M::timeFiFill2)
       .Field("hoisinhchua", &M::hoisinhchua)
       .Field("BlackSceneAnim", &M::BlackSceneAnim)
       .Field("FiGAdd", &M::FiGAdd)
@@ -256,7 +263,7 @@ void MainEventsLog::GetInfoUpgrage() {
 void MainEventsLog::Start() {
   lang = CreateInt("Language", 0);
   TranslateScene();
-  isDashFill = isFiFill = isTransFill = isTrans2Fill = false;
+  isDashFill = isFiFill = isFiFill2 = isTransFill = isTrans2Fill = false;
   gameOver = gameFinish = pausing = AdShow = false;
   Random& random = runtime().random();
   rand1 = ClipPicker::Any(random, static_cast<int>(AudioClip_CheckpointVoice.size()));

@@ -88,6 +88,11 @@ class MainEventsLog : public Component {
   bool musicOn = true;
   int dataStar = 0, dataNextStar = 0, IntersShowInt = 0;
   bool isDashFill = false, isFiFill = false, isTransFill = false, isTrans2Fill = false;
+  bool isFiFill2 = false;
+  // The skill cooldown fills the hero starts: each skill's length in seconds and end in game time.
+  float dtime = 0, timeDashFill = 0;  // dash
+  float ftime = 0, timeFiFill = 0;    // shuriken
+  float ftime2 = 0, timeFiFill2 = 0;  // sword
   bool hoisinhchua = false;
   Ref<Animator> BlackSceneAnim;
   float FiGAdd = 0, fiGTime = 0;

@@ -13,4 +13,12 @@ void FiTieuPool::Reflect(TypeBuilder<FiTieuPool>& t) {
       .Field("r", &FiTieuPool::r);
 }
 
+void FiTieuPool::Start() { l = r = 0; }
+
+GameObject* FiTieuPool::Next(std::vector<Ref<GameObject>>& ring, int& cursor) {
+  if (ring.empty()) return nullptr;
+  if (cursor < 0 || cursor >= static_cast<int>(ring.size())) cursor = 0;
+  return ring[static_cast<size_t>(cursor++)].get();
+}
+
 }  // namespace nr

@@ -1,7 +1,7 @@
 #pragma once
 // The level's shuriken pool, on the object tagged "Pool": fixed rings of left-flying and
-// right-flying shurikens that throws reuse in turn. This holds the pool's data; handing out
-// shurikens comes with the throw.
+// right-flying shurikens that throws reuse in turn. The pool never grows: when every shuriken of a
+// ring is in flight, the oldest is taken again.
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -20,6 +20,15 @@ class FiTieuPool : public Component {
   Ref<GameObject> GoldFiR;
   int l = 0;  // next left-flying shuriken
   int r = 0;  // next right-flying shuriken
+
+  void Start() override;
+
+  // The next shuriken of each ring; null only for an empty ring.
+  GameObject* GetFiL() { return Next(FiL, l); }
+  GameObject* GetFiR() { return Next(FiR, r); }
+
+ private:
+  static GameObject* Next(std::vector<Ref<GameObject>>& ring, int& cursor);
 };
 
 }  // namespace nr

@@ -133,6 +133,7 @@ void NinjaMovementScript::Reflect(TypeBuilder<NinjaMovementScript>& t) {
       .Field("AudioSource_Fi", &S::AudioSource_Fi)
       .Field("AudioSource_Dash", &S::AudioSource_Dash)
       .Field("AudioSource_Wall", &S::AudioSource_Wall)
+      .Field("swordHitBox", &S::swordHitBox)
       .Field("CheckParticle", &S::CheckParticle)
       .Field("checkAudio", &S::checkAudio)
       .Field("checkParticleInstance", &S::checkParticleInstance)
@@ -202,6 +203,10 @@ void NinjaMovementScript::Reflect(TypeBuilder<NinjaMovementScript>& t) {
       .Method("Button_Right_release", &S::Button_Right_release)
       .Method("Button_Jump_press", &S::Button_Jump_press)
       .Method("Button_Jump_release", &S::Button_Jump_release)
+      .Method("Button_Dash_press", &S::Button_Dash_press)
+      .Method("Button_Fi_press", &S::Button_Fi_press)
+      .Method("Button_Fi2_press", &S::Button_Fi2_press)
+      .Method("CritEnemy", &S::CritEnemy)
       .Method("FootStep", &S::FootStep);
 }
 
@@ -210,6 +215,7 @@ void NinjaMovementScript::Reflect(TypeBuilder<NinjaMovementScript>& t) {
 void NinjaMovementScript::Awake() {
   body_ = GetComponent<Rigidbody2D>();
   input_ = runtime().GetService<Input>();
+  dashStruck_.reserve(16);
 }
 
 bool NinjaMovementScript::CheckSceneReferences() {
@@ -410,6 +416,7 @@ void NinjaMovementScript::FootStep() {
 
 void NinjaMovementScript::ReadKeys() {
   if (!input_) return;
+  ReadSkillKeys();
   const Input& in = *input_;
   if (AnyDown(in, kLeftKeys)) Button_Left_press();
   if (AnyDown(in, kRightKeys)) Button_Right_press();
@@ -509,6 +516,7 @@ void NinjaMovementScript::FixedUpdate() {
     const float gravity = dashing ? 0.0f : (airborneOrWalled ? gravityScalef : 0.0f);
     if (rb.gravityScale() != gravity) rb.SetGravityScale(gravity);
     if (WallTouch && !IsGrounded) rb.SetVelocity({rb.velocity().x, kWallSlide * Physics2D::gravity(scene()).y});
+    if (dashing) DashStep(dt);
     SelfRight(dt);
     if (Btn_Jump_bool && JumpForceCount > 0) {
       rb.SetVelocity({rb.velocity().x, JumpForce});

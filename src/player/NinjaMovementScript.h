@@ -13,6 +13,10 @@
 // While he stands on or clings to an object he rides a NinjaPlatformRoot that follows that object,
 // which carries him on moving platforms.
 //
+// The three attack skills (dash, shuriken, sword) live in NinjaMovementScriptSkills.cpp: each press is
+// refused on its own cooldown, starts the cooldown fill on the hub's button and runs a short timed
+// routine; the dash also moves him in the physics step.
+//
 // Every public field is reflected (content sets the tuning; the state dump shows the rest); the
 // button handlers and FootStep are reachable as named messages for touch buttons and animation
 // events.
@@ -20,6 +24,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/core/Routine.h"
 #include "player/ContactNormals.h"
 
 namespace nr {
@@ -27,6 +32,7 @@ namespace nr {
 class Animator;
 class AudioSource;
 class CameraFollowTarget;
+class Collider2D;
 class EffectController;
 class FiTieuPool;
 class Input;
@@ -56,6 +62,10 @@ class NinjaMovementScript : public Component {
   static constexpr int kFixStateSteps = 4;      // airborne steps in contact before contacts are read again
   static constexpr int kUprightDelaySteps = 5;  // steps without contact before he rights himself
   static constexpr int kFullHealth = 100;
+  static constexpr float kDashSeconds = 0.4f;
+  static constexpr float kDashProbe = 1.0f;   // a dash-layer collider this close ahead stops the motion
+  static constexpr float kDashReach = 1.1f;   // radius around him that the dash strikes
+  static constexpr float kStrikeSeconds = 0.3f;  // the throw and strike animation flags
 
   // ---- tuning ----
   float PlayerSpeed = 0;       // running force factor in use
@@ -99,6 +109,7 @@ class NinjaMovementScript : public Component {
   Ref<AudioSource> AudioSource_Fi;
   Ref<AudioSource> AudioSource_Dash;
   Ref<AudioSource> AudioSource_Wall;
+  Ref<GameObject> swordHitBox;  // the sword's trigger, brought into play by a strike (optional)
   Ref<ParticleSystem> CheckParticle;
   Ref<AudioSource> checkAudio;
   Ref<GameObject> checkParticleInstance;
@@ -165,11 +176,25 @@ class NinjaMovementScript : public Component {
   void Button_Jump_press();
   void Button_Jump_release() {}
 
+  void Button_Dash_press();
+  void Button_Fi_press();
+  void Button_Fi2_press();
+
+  // Called by the hub when an enemy takes a critical hit.
+  void CritEnemy();
+
   // Called by the running animation's events: a footstep sound from the hub.
   void FootStep();
 
   // `v` rotated by `angle` radians.
   static Vec2 RotateThisVector(Vec2 v, float angle);
+
+  // The skill routines the press handlers start.
+  Routine Dash();
+  Routine Fi();
+  Routine Fi2();
+  Routine FCoolDown();
+  Routine FCoolDown2();
 
   void Awake() override;
   void Start() override;
@@ -194,6 +219,8 @@ class NinjaMovementScript : public Component {
   void ShowDisguiseSprite();
 
   void ReadKeys();
+  void ReadSkillKeys();
+  void DashStep(float dt);
   void EaseCameraTarget(float dt);
   void UpdateWallSound();
 
@@ -226,6 +253,7 @@ class NinjaMovementScript : public Component {
 
   Ref<Rigidbody2D> body_;
   Input* input_ = nullptr;
+  std::vector<Collider2D*> dashStruck_;  // the dash's overlap results, reused every step
   bool ready_ = false;  // the required scene references are present
 };
 

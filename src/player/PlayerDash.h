@@ -1,7 +1,7 @@
 #pragma once
 // Sits on the hero's sprite object, next to its animator, and relays the clips' animation events
-// to the hero: Step (the running clip's footsteps) becomes the hero's FootStep. The dash's ghost
-// images it also keeps come with the dash.
+// to the hero: Step (the running clip's footsteps) becomes the hero's FootStep, and ShowGhost(i)
+// (the dash clip's frames) leaves afterimage i behind the dashing hero.
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -21,6 +21,8 @@ class PlayerDash : public Component {
   Ref<NinjaMovementScript> playerScript;
   Ref<Animator> anim;
 
+  // Ghost i faces as the hero does, plays its "Show" trigger and stands 2 units above this visual.
+  void ShowGhost(int i);
   void Step();
 };
 

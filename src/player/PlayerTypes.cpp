@@ -3,6 +3,8 @@
 #include "platform/core/TypeRegistry.h"
 #include "player/CameraFollowTarget.h"
 #include "player/CameraTarget.h"
+#include "player/FiTieu.h"
+#include "player/FiTieuGolden.h"
 #include "player/FiTieuPool.h"
 #include "player/Gravity.h"
 #include "player/HamMo.h"
@@ -13,6 +15,7 @@
 #include "player/PlayerHealth.h"
 #include "player/VongBaoVe.h"
 #include "player/XacChetChay.h"
+#include "player/sword.h"
 
 namespace nr {
 
@@ -30,6 +33,9 @@ void RegisterPlayerTypes(TypeRegistry& types) {
   types.Add<XacChetChay>();
   types.Add<FiTieuPool>();
   types.Add<PlayerDash>();
+  types.Add<FiTieu>();
+  types.Add<FiTieuGolden>();
+  types.Add<sword>();
 }
 
 }  // namespace nr

@@ -88,11 +88,12 @@ TEST_F(HeroJumpTest, TrapHoldsTheCheckPoseAndTheDashIgnoreJumpsAndRunning) {
   struct Case {
     const char* name;
     bool NinjaMovementScript::*flag;
+    bool standsStill;  // a dash carries him toward dashPos instead
   };
   const Case cases[] = {
-      {"held by a trap", &NinjaMovementScript::Freezz},
-      {"in the Check pose", &NinjaMovementScript::Checking},
-      {"dashing", &NinjaMovementScript::dashing},
+      {"held by a trap", &NinjaMovementScript::Freezz, true},
+      {"in the Check pose", &NinjaMovementScript::Checking, true},
+      {"dashing", &NinjaMovementScript::dashing, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -107,7 +108,9 @@ TEST_F(HeroJumpTest, TrapHoldsTheCheckPoseAndTheDashIgnoreJumpsAndRunning) {
     EXPECT_FALSE(hero->Btn_Jump_bool);
     EXPECT_EQ(hero->JumpForceCount, 0);
     EXPECT_NEAR(Pos().y, p.y, 0.01f);
-    EXPECT_NEAR(Pos().x, p.x, 0.01f) << "no running either";
+    if (c.standsStill) {
+      EXPECT_NEAR(Pos().x, p.x, 0.01f) << "no running either";
+    }
     KeyUp("d");
   }
 }

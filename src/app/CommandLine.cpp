@@ -26,8 +26,9 @@ const char* UsageText() {
          "  --help               show this text\n"
          "  --version            show the version\n"
          "\n"
-         "Keys: arrows or a/d run, Space jumps (and double-jumps, and jumps off walls),\n"
-         "F11 toggles full screen. A game pad: stick or d-pad to run, A to jump.\n";
+         "Keys: arrows or a/d run, Space jumps (and double-jumps, and jumps off walls), l dashes,\n"
+         "Return throws a shuriken, ' strikes with the sword, F11 toggles full screen.\n"
+         "A game pad: stick or d-pad to run, A jump, B dash, X throw, Y strike.\n";
 }
 
 namespace {

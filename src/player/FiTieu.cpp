@@ -1,35 +1,11 @@
 #include "player/FiTieu.h"
 
-#include "player/ShurikenFlight.h"
+#include "platform/physics/RaycastHit2D.h"
 #include "player/WeaponSurface.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 
 namespace nr {
-
-namespace {
-constexpr float kPropPush = 200000;  // force along the flight on a pushable prop
-}
-
-void FiTieu::Reflect(TypeBuilder<FiTieu>& t) {
-  t.Field("dirF", &FiTieu::dirF)
-      .Field("maxSpeed", &FiTieu::maxSpeed)
-      .Field("mainCam", &FiTieu::mainCam)
-      .Field("dir", &FiTieu::dir)
-      .Field("layer", &FiTieu::layer)
-      .Field("timeToLife", &FiTieu::timeToLife)
-      .Field("maxLifeTime", &FiTieu::maxLifeTime)
-      .Field("effectScript", &FiTieu::effectScript);
-}
-
-void FiTieu::OnEnable() { timeToLife = runtime().Now() + maxLifeTime; }
-
-void FiTieu::Start() {
-  shuriken::FindLevelObjects(*this);
-  dir = shuriken::Direction(dirF == DirFly::Right);
-}
-
-void FiTieu::FixedUpdate() { shuriken::Step(*this); }
 
 bool FiTieu::Strike(const RaycastHit2D& hit) {
   GameObject& o = hit.collider->gameObject();

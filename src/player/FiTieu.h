@@ -1,40 +1,17 @@
 #pragma once
-// The shuriken: flies straight at maxSpeed, and the first thing its ray meets stops it. That
-// thing gets "Hit" with the point struck (unless it is a pushable "PL" prop, which is pushed
-// when it has a body, or carries no weapon tag) and the splash of its surface.
-// Pooled in FiTieuPool and never created during play: a throw places and activates it, and it
-// goes back (inactive) on a stopping hit, beyond the camera band, or after maxLifeTime.
-#include "platform/core/Component.h"
-#include "platform/core/Math.h"
+// The shuriken: the first thing its ray meets stops it. That thing gets "Hit" with the point
+// struck (unless it is a pushable "PL" prop, which is pushed when it has a body, or carries no
+// weapon tag) and the splash of its surface.
+#include "player/Shuriken.h"
 
 namespace nr {
 
-class EffectController;
-struct RaycastHit2D;
-
-class FiTieu : public Component {
-  NR_COMPONENT(FiTieu, Component)
+class FiTieu : public Shuriken {
+  NR_COMPONENT(FiTieu, Shuriken)
 
  public:
-  enum class DirFly { Left = 0, Right = 1 };
-
-  static void Reflect(TypeBuilder<FiTieu>& t);
-
-  DirFly dirF = DirFly::Left;  // fixed per pooled object
-  float maxSpeed = 10;         // units per second
-  Ref<GameObject> mainCam;     // the object tagged "Cam"
-  Vec2 dir{-1, 0};
-  int layer = 0;  // layer mask of what it can hit
-  float timeToLife = 0;
-  float maxLifeTime = 3;
-  Ref<EffectController> effectScript;
-
-  void OnEnable() override;
-  void Start() override;
-  void FixedUpdate() override;
-
-  // Handles a hit; true when it stops the shuriken.
-  bool Strike(const RaycastHit2D& hit);
+  static void Reflect(TypeBuilder<FiTieu>&) {}
+  bool Strike(const RaycastHit2D& hit) override;
 };
 
 }  // namespace nr

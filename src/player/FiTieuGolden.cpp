@@ -1,6 +1,6 @@
 #include "player/FiTieuGolden.h"
 
-#include "player/ShurikenFlight.h"
+#include "platform/physics/RaycastHit2D.h"
 #include "player/WeaponSurface.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -8,8 +8,6 @@
 namespace nr {
 
 namespace {
-
-constexpr float kPropPush = 200000;  // force along the flight on a pushable prop
 
 bool Pierces(WeaponSurface s) {
   switch (s) {
@@ -24,26 +22,6 @@ bool Pierces(WeaponSurface s) {
 }
 
 }  // namespace
-
-void FiTieuGolden::Reflect(TypeBuilder<FiTieuGolden>& t) {
-  t.Field("dirF", &FiTieuGolden::dirF)
-      .Field("maxSpeed", &FiTieuGolden::maxSpeed)
-      .Field("mainCam", &FiTieuGolden::mainCam)
-      .Field("dir", &FiTieuGolden::dir)
-      .Field("layer", &FiTieuGolden::layer)
-      .Field("timeToLife", &FiTieuGolden::timeToLife)
-      .Field("maxLifeTime", &FiTieuGolden::maxLifeTime)
-      .Field("effectScript", &FiTieuGolden::effectScript);
-}
-
-void FiTieuGolden::OnEnable() { timeToLife = runtime().Now() + maxLifeTime; }
-
-void FiTieuGolden::Start() {
-  shuriken::FindLevelObjects(*this);
-  dir = shuriken::Direction(dirF == DirFly::Right);
-}
-
-void FiTieuGolden::FixedUpdate() { shuriken::Step(*this); }
 
 bool FiTieuGolden::Strike(const RaycastHit2D& hit) {
   GameObject& o = hit.collider->gameObject();

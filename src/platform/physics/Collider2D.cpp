@@ -254,22 +254,24 @@ void Collider2D::SetOffset(Vec2 offset) {
   Refresh();
 }
 
-void Collider2D::SetFriction(float friction) {
-  friction_ = friction;
-  for (b2Fixture* f : fixtures_) f->SetFriction(std::max(0.0f, friction));
+template <class F>
+void Collider2D::ForEachOwnContact(F&& f) {
   if (!body_) return;
   for (b2ContactEdge* ce = body_->GetContactList(); ce; ce = ce->next)
     if (ColliderOf(ce->contact->GetFixtureA()) == this || ColliderOf(ce->contact->GetFixtureB()) == this)
-      ce->contact->ResetFriction();
+      f(*ce->contact);
+}
+
+void Collider2D::SetFriction(float friction) {
+  friction_ = friction;
+  for (b2Fixture* f : fixtures_) f->SetFriction(std::max(0.0f, friction));
+  ForEachOwnContact([](b2Contact& c) { c.ResetFriction(); });  // touching pairs take the new value
 }
 
 void Collider2D::SetBounciness(float bounciness) {
   bounciness_ = bounciness;
   for (b2Fixture* f : fixtures_) f->SetRestitution(std::max(0.0f, bounciness));
-  if (!body_) return;
-  for (b2ContactEdge* ce = body_->GetContactList(); ce; ce = ce->next)
-    if (ColliderOf(ce->contact->GetFixtureA()) == this || ColliderOf(ce->contact->GetFixtureB()) == this)
-      ce->contact->ResetRestitution();
+  ForEachOwnContact([](b2Contact& c) { c.ResetRestitution(); });
 }
 
 void Collider2D::SetDensity(float density) {

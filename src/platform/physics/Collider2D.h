@@ -13,6 +13,7 @@
 
 class b2Body;
 class b2Fixture;
+class b2Contact;
 
 namespace nr {
 
@@ -66,6 +67,8 @@ class Collider2D : public Component {
   virtual bool BuildShapes(FixtureBuilder& b) const = 0;
 
  private:
+  template <class F>
+  void ForEachOwnContact(F&& f);  // every contact of the body that involves this collider
   friend class ContactTracker;
   friend class PhysicsQueries;
   friend class PhysicsWorld;

@@ -160,6 +160,39 @@ class MainEventsLog : public Component {
   void EnemiesGoBack1();
   void SetGiat(Vec3 p);
 
+  // Deaths, rescues and the lives of this run (MainEventsLogLives.cpp).
+  void PlayerDied(std::string s);
+  void HetMang();
+  void chuahoisinh();
+  void hoisinhroi();
+  void live3000();
+  void liveVideo();
+  void CompleteMethod(bool completed);
+  void XemXongVideo();
+  void hoisinh();
+  void nothanks();
+  void BackToRebornBoard();
+  void ComeBackCP();
+  // Hides the checkpoint gauge and stops its fill.
+  void FiGRelease();
+
+  // Pause, settings and the ways out of a level (MainEventsLogExits.cpp).
+  void Pause();
+  void Resume();
+  void Setting();
+  void AudioChange();
+  void MusicOnOff();
+  void Restart();
+  void RestartNoAd2();
+  void BackToMain();
+  void BackToMainNoAds();
+  void BackToMainNoAds2();
+  void NextLevel();
+  void Finish(int i);
+  void SaveResuil();
+  void FinishBusiness();
+  void FinishBoard();
+
   // The tune that the next level start will play (the "Theme" cycle); for the HUD of menus and tests.
   static int TuneIndex(int theme) { return theme >= 0 && theme < kTunes ? theme : 0; }
 

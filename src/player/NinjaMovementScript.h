@@ -20,6 +20,7 @@
 // Every public field is reflected (content sets the tuning; the state dump shows the rest); the
 // button handlers and FootStep are reachable as named messages for touch buttons and animation
 // events.
+#include <string>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -182,6 +183,46 @@ class NinjaMovementScript : public Component {
 
   // Called by the hub when an enemy takes a critical hit.
   void CritEnemy();
+
+
+  // ---- hits, death and rebirth (NinjaMovementScriptLife.cpp) ----
+  // Reactions to what enemies and traps do to him; each checks his protections first.
+  void NinjaBiXien();
+  void NinjaBiBan();
+  void NinjaBiBan2();
+  void NinjaBiChay();
+  void NinjaBiChay2();
+  void NinjaBiDinhDoc();
+  void NinjaBiMuoiDot();
+  void NinjaBiSetGiat();
+  void NinjaBiXien2();
+  void NinjaDies();
+  void NinjaDiesKillZone();
+  void NinjaBiTrapDam();
+  void Exp();
+  // The death sequence and its delayed steps.
+  void iDie(std::string d);
+  void BackToCP();
+  void iReborn();
+  void iHetMang();
+  void getct();
+
+  // ---- level objects (NinjaMovementScriptEvents.cpp) ----
+  void EnterCheckPoint(Vec3 p);
+  void EnterCheckPointCash(Vec3 p);
+  void CongBai1(GameObject* target);
+  void CongFinish(GameObject* target);
+  void CongPortal(GameObject* target);
+  void TrapHold(float holdTime);
+  void AnTien(Vec3 p);
+  void AnTienTo(Vec3 p);
+  void AnDM(Vec3 p);
+  void AnMau(Vec3 p);
+  void AnScroll(Vec3 p);
+  void AnBV();
+  void NinjaKilledEnemy(Vec3 p);
+  void NinjaKilledEnemy2(Vec3 p);
+  void NinjaKilledEnemyNoRw(Vec3 p);
 
   // Called by the running animation's events: a footstep sound from the hub.
   void FootStep();

@@ -17,11 +17,12 @@ import backgrounds  # noqa: E402
 import disguise  # noqa: E402
 import fx  # noqa: E402
 import hero  # noqa: E402
+import landmarks  # noqa: E402
 import props  # noqa: E402
 import tiles  # noqa: E402
 import ui  # noqa: E402
 
-MODULES = [hero, fx, props, disguise, ui, tiles, backgrounds]
+MODULES = [hero, fx, props, landmarks, disguise, ui, tiles, backgrounds]
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 

@@ -405,6 +405,8 @@ void NinjaMovementScript::PrepareTrails() {
 }
 
 void NinjaMovementScript::FindLevelObjects() {
+  if (!ragdollTotal)
+    if (XacChetChay* corpse = scene().FindObjectOfType<XacChetChay>(true)) ragdollTotal = &corpse->gameObject();
   caiXac = ragdollTotal ? ragdollTotal->GetComponent<XacChetChay>() : nullptr;
   // The corpse may come inside the hero's prefab; it must not move with him once he has died.
   if (ragdollTotal && ragdollTotal->transform().parent()) ragdollTotal->transform().SetParent(nullptr);

@@ -28,6 +28,8 @@ ALLOWED = {"svg", "defs", "g", "path", "circle", "ellipse", "rect", "line", "pol
 
 SIZES = [
     (r"hero/hero_\w+_\d+", (200, 200)),
+    (r"hero/ragdoll_head", (72, 72)), (r"hero/ragdoll_torso", (64, 80)), (r"hero/ragdoll_arm", (40, 80)),
+    (r"hero/ragdoll_leg", (56, 96)), (r"fx/flame", (48, 64)), (r"fx/bolt", (48, 48)),
     (r"fx/shuriken", (64, 64)), (r"fx/shield_ring", (220, 220)), (r"fx/dust_puff", (96, 64)),
     (r"fx/spark", (64, 64)), (r"fx/particle_dot", (32, 32)),
     (r"level/truc/tiles_truc", (800, 400)), (r"level/truc/bg_truc_\d_\w+", (2560, 720)),
@@ -39,6 +41,7 @@ SIZES = [
     (r"props/boss_gate(_door_\d)?", (200, 400)), (r"props/finish_stone", (120, 160)),
     (r"props/killzone_marker", (100, 100)),
     (r"props/(life_icon|coin|diamond|scroll)", (64, 64)),
+    (r"props/check_sigil", (96, 96)),
     (r"bienhinh_[a-z]+", (120, 120)),
     (r"ui/health_bar_frame", (420, 48)), (r"ui/health_bar_fill", (400, 32)), (r"ui/button_round", (160, 160)),
     (r"ui/icon_\w+", (96, 96)),

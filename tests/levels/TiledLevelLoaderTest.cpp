@@ -67,6 +67,8 @@ TEST_F(TiledLevelTest, ObjectsTakeTheirPropertiesLinksAndPlacement) {
   // Map pixels, y down, become world units, y up; a rectangle is placed at its centre.
   EXPECT_EQ(linker->transform().position(), Vec3(1.5f, 2.5f, 0));
   EXPECT_EQ(p->targetAtAwake, Vec3(0.5f, 1.5f, 0)) << "links and placement are set before Awake";
+  EXPECT_EQ(s.FindByPath("Things/Linker2")->GetComponent<LinkProbe>()->target.get(), p->target.get())
+      << "a link to a later object survives a prefab built in between";
 
   GameObject* ground = s.FindByPath("Ground");
   ASSERT_TRUE(ground);

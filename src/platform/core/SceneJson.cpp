@@ -88,7 +88,7 @@ void SceneJsonLoader::LoadDocument(const Json& doc, const std::string& file, Tra
   scene_.BeginBatch();
   try {
     for (const Json& d : doc["objects"]) BuildObject(d, parent, file, nullptr, false);
-    ResolvePending();
+    if (!deferResolution_) ResolvePending();
   } catch (...) {
     scene_.EndBatch();
     throw;
@@ -101,7 +101,7 @@ GameObject* SceneJsonLoader::InstantiatePrefab(const Prefab& prefab, Transform* 
   GameObject* go = nullptr;
   try {
     go = BuildObject(prefab.root, parent, prefab.file, nullptr, true);
-    ResolvePending();
+    if (!deferResolution_) ResolvePending();
   } catch (...) {
     scene_.EndBatch();
     throw;

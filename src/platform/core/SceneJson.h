@@ -66,6 +66,10 @@ class SceneJsonLoader {
   void ResolvePending();
   // Called to resolve a reference that is not an object path (levels use object ids).
   void SetReferenceResolver(std::function<GameObject*(const std::string&)> r) { extraResolver_ = std::move(r); }
+  // With deferral on, loading a file or a prefab leaves its references queued, so that they may
+  // point at objects built later (a level links objects in any order); the owner then calls
+  // ResolvePending once everything exists.
+  void SetDeferResolution(bool defer) { deferResolution_ = defer; }
 
   static Prefab* LoadPrefabResource(const std::string& path, const std::string& name);  // for resource loaders
 
@@ -81,6 +85,7 @@ class SceneJsonLoader {
   std::vector<Pending> pending_;
   std::function<GameObject*(const std::string&)> extraResolver_;
   int prefabDepth_ = 0;
+  bool deferResolution_ = false;
   std::unordered_map<GameObject*, std::string> scopeNames_;
 };
 

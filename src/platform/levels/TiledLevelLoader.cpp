@@ -31,6 +31,7 @@ class Builder {
     ppu_ = static_cast<float>(map.properties.GetFloat("pixelsPerUnit", 100.0));
     if (!(ppu_ > 0)) throw ContentError(file_, "map property \"pixelsPerUnit\" must be above 0");
     heightPx_ = static_cast<double>(map.height) * map.tileHeight;
+    loader_.SetDeferResolution(true);
     loader_.SetReferenceResolver([this](const std::string& ref) -> GameObject* {
       if (ref.size() < 2 || ref[0] != '#') return nullptr;
       auto it = byId_.find(std::atoi(ref.c_str() + 1));

@@ -152,13 +152,13 @@ def panels():
             # Back to the game; this is also where the chosen volume is kept.
             button("Ok", "ok", (0, -140), (200, 60), hub("Resume")),
         ]),
-        panel("HoiSinhCanvas", "Get more l", (640, 460), [
-            label("TitleEnd", "ives", (150, 180), (120, 70), 44, TITLE_FONT, "#f7d794"),
-            label("mangchet", "You have died 9999 times", (0, 80), (560, 50), 30),
-            button("WatchAds", "Watch ads", (0, -10), on_click=hub("liveVideo")),
-            button("Revive", "3000", (0, -90), on_click=hub("live3000")),
+        panel("HoiSinhCanvas", "Get more l", (640, 400), [
+            label("TitleEnd", "ives", (168, 150), (120, 70), 44, TITLE_FONT, "#f7d794"),
+            label("mangchet", "You have died 9999 times", (0, 60), (560, 50), 30),
+            button("WatchAds", "Watch ads", (0, -30), on_click=hub("liveVideo")),
+            button("Revive", "3000", (0, -110), on_click=hub("live3000")),
             # Declining leads to the game-over board.
-            button("NoThanks", "X", (280, 190), (64, 64), hub("nothanks")),
+            button("NoThanks", "X", (280, 160), (64, 64), hub("nothanks")),
         ]),
         panel("NoMoneyCanvas", "Not enough gold", (520, 300), [
             button("Ok", "ok", (0, -70), (200, 60), hub("BackToRebornBoard")),
@@ -175,10 +175,10 @@ def panels():
 
 def end_panels():
     """The finish board and the loading panel, drawn over the black fader that darkens the level."""
-    board = panel("FinishCavas", "level completed", (600, 440), [
-        button("NextLevel", "next level", (0, 10), on_click=hub("NextLevel")),
-        button("Restart", "restart", (0, -70), on_click=hub("Restart")),
-        button("Home", "home", (0, -150), on_click=hub("BackToMainNoAds2")),
+    board = panel("FinishCavas", "level completed", (600, 400), [
+        button("NextLevel", "next level", (0, 40), on_click=hub("NextLevel")),
+        button("Restart", "restart", (0, -40), on_click=hub("Restart")),
+        button("Home", "home", (0, -120), on_click=hub("BackToMainNoAds2")),
     ])
     board["components"].append({"type": "Animator", "fields": {"controller": "finish_board"}})
     return [board,

@@ -125,7 +125,10 @@ void AdvertisingPanel::Draw(DrawList& out) {
   AddText(out, title_, "Advertisement", 64, {640, 440}, kAccent);
   if (mode_ == Mode::Rewarded) {
     const int seconds = static_cast<int>(std::ceil(left_));
-    countdown_ = "Video ends in " + std::to_string(seconds);
+    if (seconds != countdownShown_) {  // the line changes once a second, not every frame
+      countdownShown_ = seconds;
+      countdown_ = "Video ends in " + std::to_string(seconds);
+    }
     AddText(out, line_, countdown_, 34, {640, 330}, kWhite);
     const float done = static_cast<float>(1.0 - left_ / kVideoSeconds);
     Box(out, {340, 230, 600, 24}, kBarBack);

@@ -63,6 +63,7 @@ class AdvertisingPanel : public AdvertisingPresenter {
   double left_ = 0;
   bool pressedClose_ = false;
   std::string countdown_;
+  int countdownShown_ = -1;
   TextRasterizer title_, line_, close_;
 };
 

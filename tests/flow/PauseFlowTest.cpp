@@ -120,14 +120,12 @@ TEST_F(PauseFlowTest, RestartReloadsTheLevelByItsIndexWithTimeRunning) {
 }
 
 TEST_F(PauseFlowTest, BackToTheMissingSelectSceneIsALoggedErrorAndTheLevelPlaysOn) {
-  void (MainEventsLog::*ways[])() = {&MainEventsLog::BackToMain, &MainEventsLog::BackToMainNoAds,
-                                     &MainEventsLog::BackToMainNoAds2};
   size_t errors = 0;
-  for (auto way : ways) {
+  for (const char* way : {"BackToMain", "BackToMainNoAds", "BackToMainNoAds2"}) {
     hub->Pause();
     const size_t ads = Ads("interstitial");
-    (hub->*way)();
-    EXPECT_EQ(Ads("interstitial"), ads) << "no advertisement on the way back";
+    hub->gameObject().SendMessage(way);
+    EXPECT_EQ(Ads("interstitial"), ads) << way << ": no advertisement on the way back";
     EXPECT_FLOAT_EQ(rt().time().timeScale, 1.0f);
     Frames(3);
     EXPECT_EQ(Errors("\"Select\""), ++errors);

@@ -27,8 +27,8 @@ const char* UsageText() {
          "  --version            show the version\n"
          "\n"
          "Keys: arrows or a/d run, Space jumps (and double-jumps, and jumps off walls), l dashes,\n"
-         "Return throws a shuriken, ' strikes with the sword, F11 toggles full screen.\n"
-         "A game pad: stick or d-pad to run, A jump, B dash, X throw, Y strike.\n";
+         "Return throws a shuriken, ' strikes with the sword, Escape pauses, F11 toggles full screen.\n"
+         "A game pad: stick or d-pad to run, A jump, B dash, X throw, Y strike, Start pause.\n";
 }
 
 namespace {

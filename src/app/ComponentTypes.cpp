@@ -13,6 +13,7 @@
 #include "platform/render/TileLayerRenderer.h"
 #include "platform/ui/UIInstall.h"
 #include "player/PlayerTypes.h"
+#include "progress/ProgressTypes.h"
 
 namespace nr::app {
 
@@ -25,6 +26,7 @@ void RegisterComponentTypes(TypeRegistry& types) {
   types.Add<ParticleSystem>();
   RegisterAudioTypes(types);
   RegisterUITypes(types);
+  RegisterProgressTypes(types);
   RegisterPlayerTypes(types);
   RegisterLevelTypes(types);
   RegisterEnemyTypes(types);

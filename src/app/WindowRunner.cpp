@@ -11,7 +11,9 @@
 #include "platform/input/GamepadMapper.h"
 #include "platform/input/Input.h"
 #include "platform/render/RenderInstall.h"
+#include "platform/render/ScreenOverlay.h"
 #include "platform/render/Window.h"
+#include "platform/ui/AdvertisingPanel.h"
 #include "platform/ui/UITextInput.h"
 
 namespace nr::app {
@@ -19,10 +21,12 @@ namespace nr::app {
 namespace {
 
 // Window events into input: keys by the game's names, the mouse as touch 0, fingers as touches
-// 1.., game controllers through the pad mapper.
+// 1.., game controllers through the pad mapper. While the advertising panel is up it sees them
+// first and keeps the presses to itself.
 class EventRouter {
  public:
-  EventRouter(Window& w, Input& in, UITextInput* text) : window_(w), input_(in), pads_(in), text_(text) {}
+  EventRouter(Window& w, Input& in, UITextInput* text, AdvertisingPanel& ad)
+      : window_(w), input_(in), pads_(in), text_(text), ad_(ad) {}
 
   // Typed text reaches an input field only while one wants it (SDL's text input is on then).
   void FollowTextInput() {
@@ -36,6 +40,11 @@ class EventRouter {
   }
 
   void Handle(const SDL_Event& ev) {
+    if (ad_.shown() && ev.type == SDL_CONTROLLERBUTTONDOWN) {
+      const char* key = GamepadMapper::KeyForButton(ev.cbutton.button);
+      ad_.Key(key ? key : "", true);
+      return;
+    }
     if (pads_.Handle(ev)) return;
     switch (ev.type) {
       case SDL_TEXTINPUT:
@@ -45,18 +54,23 @@ class EventRouter {
       case SDL_KEYUP: {
         if (ev.key.repeat) return;
         std::string name = GameKeyName(ev.key.keysym.sym);
+        if (ad_.Key(name, ev.type == SDL_KEYDOWN)) return;
         if (!name.empty() && name != "F11") input_.QueueKey(name, ev.type == SDL_KEYDOWN);
         return;
       }
       case SDL_MOUSEBUTTONDOWN:
-      case SDL_MOUSEBUTTONUP:
+      case SDL_MOUSEBUTTONUP: {
         if (ev.button.button != SDL_BUTTON_LEFT || ev.button.which == SDL_TOUCH_MOUSEID) return;
-        mouseDown_ = ev.type == SDL_MOUSEBUTTONDOWN;
-        input_.QueueTouch(0, mouseDown_ ? TouchPhase::Began : TouchPhase::Ended,
-                          window_.WindowToCanvas(static_cast<float>(ev.button.x), static_cast<float>(ev.button.y)));
+        const bool down = ev.type == SDL_MOUSEBUTTONDOWN;
+        const Vec2 p = window_.WindowToCanvas(static_cast<float>(ev.button.x), static_cast<float>(ev.button.y));
+        if (ad_.Pointer(p, down)) return;
+        if (down == mouseDown_) return;  // a release whose press went to the panel
+        mouseDown_ = down;
+        input_.QueueTouch(0, down ? TouchPhase::Began : TouchPhase::Ended, p);
         return;
+      }
       case SDL_MOUSEMOTION:
-        if (!mouseDown_ || ev.motion.which == SDL_TOUCH_MOUSEID) return;
+        if (!mouseDown_ || ev.motion.which == SDL_TOUCH_MOUSEID || ad_.shown()) return;
         input_.QueueTouch(0, TouchPhase::Moved,
                           window_.WindowToCanvas(static_cast<float>(ev.motion.x), static_cast<float>(ev.motion.y)));
         return;
@@ -69,6 +83,8 @@ class EventRouter {
         TouchPhase phase = ev.type == SDL_FINGERDOWN ? TouchPhase::Began
                            : ev.type == SDL_FINGERUP ? TouchPhase::Ended
                                                      : TouchPhase::Moved;
+        if (ad_.shown() && phase == TouchPhase::Moved) return;
+        if (phase != TouchPhase::Moved && ad_.Pointer(p, phase == TouchPhase::Began)) return;
         input_.QueueTouch(1 + static_cast<int>(ev.tfinger.fingerId % 9), phase, p);
         return;
       }
@@ -82,6 +98,7 @@ class EventRouter {
   Input& input_;
   GamepadMapper pads_;
   UITextInput* text_;
+  AdvertisingPanel& ad_;
   bool mouseDown_ = false;
   bool textOn_ = false;
 };
@@ -117,7 +134,9 @@ int RunWindowed(GameContext& game, const Options&) {
     render.contentDir = game.contentDir();
     render.output = &window.backend();
     InstallRendering(rt, render);
-    EventRouter router(window, game.input(), rt.GetService<UITextInput>());
+    AdvertisingPanel ad(game.ads(), rt.resources());
+    DrawList adList;
+    EventRouter router(window, game.input(), rt.GetService<UITextInput>(), ad);
     SDL_StopTextInput();  // on until an input field asks
     window.SetEventHandler([&](const SDL_Event& ev) { router.Handle(ev); });
 
@@ -128,8 +147,15 @@ int RunWindowed(GameContext& game, const Options&) {
       double dt = static_cast<double>(now - last) / freq;
       last = now;
       router.FollowTextInput();
+      ad.Advance(dt);
       game.input().BeginFrame();
       rt.Frame(dt);  // the render system draws into the window's backend
+      if (ad.shown()) {
+        adList.Clear();
+        adList.SetView(ScreenOverlay::kCanvasRect);
+        ad.Draw(adList);
+        window.backend().DrawOverlay(adList, ScreenOverlay::kCanvasRect);
+      }
       window.Present();
     }
     render.output = nullptr;  // the window goes before the runtime

@@ -2,6 +2,7 @@
 
 #include "level/ClipPicker.h"
 #include "level/HUDText.h"
+#include "level/HubWidgets.h"
 #include "level/LevelTextTranslator.h"
 #include "level/SkillUpgradeTables.h"
 #include "platform/anim/Animator.h"
@@ -225,24 +226,10 @@ void MainEventsLog::Reflect(TypeBuilder<MainEventsLog>& t) {
       .Method("FinishBoard", &M::FinishBoard);
 }
 
-namespace {
-
-void Show(const Ref<GameObject>& go, bool shown) {
-  if (GameObject* g = go.get()) g->SetActive(shown);
-}
-
-template <class T>
-void ShowObjectOf(const Ref<T>& c, bool shown) {
-  if (T* t = c.get()) t->gameObject().SetActive(shown);
-}
-
-void SetText(const Ref<Text>& t, const std::string& s) {
-  if (Text* text = t.get()) text->text = s;
-}
-
-std::string LivesText(int lives) { return "x  " + std::to_string(lives); }
-
-}  // namespace
+using hub::LivesText;
+using hub::SetText;
+using hub::Show;
+using hub::ShowObjectOf;
 
 NinjaMovementScript* MainEventsLog::Hero() {
   if (!NinjaMovScript)

@@ -41,6 +41,18 @@ class MainEventsLog : public Component {
   static constexpr float kFadeCameraSlowdown = 2.0f;
   static constexpr int kMaxScrolls = 3;
   static constexpr int kTunes = 4;
+  // The one rescue of a run: its price in coins and the lives it gives.
+  static constexpr int kRescuePrice = 3000;
+  static constexpr int kLivesAfterRescue = 2;
+  // Seconds from the last life lost to the revive board, or to the game-over board after the rescue.
+  static constexpr float kReviveBoardDelay = 0.7f;
+  static constexpr float kGameOverBoardDelay = 1.0f;
+  // Seconds from the finish to the darkening (longer through the portal), then to the finish board.
+  static constexpr int kPortalFinish = 2;
+  static constexpr float kFinishDelay = 3.0f;
+  static constexpr float kPortalFinishDelay = 6.0f;
+  static constexpr float kFinishBoardDelay = 1.0f;
+  static constexpr const char* kLevelSelectScene = "Select";
 
   int lang = 0;
   Font* myNewFont = nullptr;
@@ -118,6 +130,8 @@ class MainEventsLog : public Component {
 
   void Awake() override;
   void Start() override;
+  // Escape (the device's back key) pauses, also while paused.
+  void Update() override;
 
   // Skill values from the stored upgrade levels ("DashLevel", "FiLevel", "HPLevel", "TransLevel").
   void GetInfoUpgrage();
@@ -210,6 +224,9 @@ class MainEventsLog : public Component {
   void EndFade(bool touchCamera, bool giveControls);
   bool Chance(int percent);
   void Play(AudioSource* source, AudioClip* clip);
+  void Click();
+  // Time scale 1, the click, then the scene by name (or, with no name, by build index).
+  void LeaveTo(const std::string& sceneName, int buildIndex);
 };
 
 }  // namespace nr

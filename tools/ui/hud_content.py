@@ -1,6 +1,9 @@
 #!/usr/bin/env python3
 """Writes the level HUD canvas (content/prefabs/HudCanvas.json), the pop-up pool prefab
-(content/prefabs/HudPopups.json) and the black fader's animator (content/animators/black_fader.json).
+(content/prefabs/HudPopups.json), the black fader's animator (content/animators/black_fader.json)
+and the finish board's animator (content/animators/finish_board.json).
+
+The panels' buttons call the level hub (the object "MainEventLog") by operation name.
 
 Layout in canvas pixels at the 1280 x 720 reference resolution, origin bottom-left. Panel labels are
 written in English with the exact wording the level's translation table keys on.
@@ -83,8 +86,12 @@ def fix_paths(o, path):
         fix_paths(ch, here)
 
 
-def hide(target):
-    return [{"target": target, "method": "SetActive", "arg": False}]
+HUB = "MainEventLog"
+
+
+def hub(method):
+    """A button binding that calls an operation of the level hub."""
+    return [{"target": HUB, "method": method}]
 
 
 def cooldown(name="CoolDown", size=100):
@@ -115,6 +122,9 @@ def hud_counters():
         counter("Coins", "props/coin", "CoinText", "0", 470),
         counter("Diamonds", "props/diamond", "DMText", "0", 640),
         counter("Scrolls", "props/scroll", "ScrollText", "x 0", 810),
+        obj("PauseButton", [rect((1, 1), (-60, -50), (80, 80)), image("ui/button_round", "#1e1b2ed0"),
+                            {"type": "Button", "fields": {"targetGraphic": "@PauseButton", "onClick": hub("Pause")}}],
+            [label("Label", "II", (0, 0), (80, 80), 36, None)]),
         obj("DamageImage", [rect(stretch=True), image(color="#ff000000", raycast=False)]),
     ])
 
@@ -123,50 +133,57 @@ def panels():
     C = "Canvas"
     return [
         panel("PauseCanvas", "Pause", (520, 460), [
-            button("Resume", "resume", (0, 80)),
-            button("Restart", "restart", (0, 0)),
-            button("Settings", "settings", (0, -80), on_click=[
-                {"target": f"{C}/SettingCanvas", "method": "SetActive", "arg": True}]),
-            button("Home", "home", (0, -160)),
+            button("Resume", "resume", (0, 80), on_click=hub("Resume")),
+            button("Restart", "restart", (0, 0), on_click=hub("Restart")),
+            button("Settings", "settings", (0, -80), on_click=hub("Setting")),
+            button("Home", "home", (0, -160), on_click=hub("BackToMain")),
         ]),
         panel("SettingCanvas", "settings", (620, 440), [
             label("VolumeLabel", "master volume", (-150, 60), (260, 50), 30),
             obj("AudioSlider", [rect((0.5, 0.5), (120, 60), (260, 30)), image(color="#ffffff40"),
                                 {"type": "Slider", "fields": {"minValue": 0, "maxValue": 1, "value": 1,
+                                                              "onValueChanged": hub("AudioChange"),
                                                               "fillRect": f"{C}/SettingCanvas/Box/AudioSlider/Fill",
                                                               "handleRect": f"{C}/SettingCanvas/Box/AudioSlider/Handle"}}],
                 [obj("Fill", [rect(stretch=True), image(color="#f7d794ff", raycast=False)]),
                  obj("Handle", [rect((1, 0.5), (0, 0), (34, 44)), image("ui/button_round", raycast=False)])]),
             label("MusicLabel", "background music", (-150, -30), (260, 50), 30),
-            button("MusicButton", "On", (120, -30), (160, 56)),
-            button("Ok", "ok", (0, -140), (200, 60), hide(f"{C}/SettingCanvas")),
+            button("MusicButton", "On", (120, -30), (160, 56), hub("MusicOnOff")),
+            # Back to the game; this is also where the chosen volume is kept.
+            button("Ok", "ok", (0, -140), (200, 60), hub("Resume")),
         ]),
-        panel("HoiSinhCanvas", "Get more l", (640, 460), [
-            label("TitleEnd", "ives", (150, 180), (120, 70), 44, TITLE_FONT, "#f7d794"),
-            label("mangchet", "You have died 9999 times", (0, 80), (560, 50), 30),
-            button("WatchAds", "Watch ads", (0, -10)),
-            button("Revive", "3000", (0, -90)),
-            button("MainMenu", "Main menu", (0, -170)),
+        panel("HoiSinhCanvas", "Get more l", (640, 400), [
+            label("TitleEnd", "ives", (168, 150), (120, 70), 44, TITLE_FONT, "#f7d794"),
+            label("mangchet", "You have died 9999 times", (0, 60), (560, 50), 30),
+            button("WatchAds", "Watch ads", (0, -30), on_click=hub("liveVideo")),
+            button("Revive", "3000", (0, -110), on_click=hub("live3000")),
+            # Declining leads to the game-over board.
+            button("NoThanks", "X", (280, 160), (64, 64), hub("nothanks")),
         ]),
         panel("NoMoneyCanvas", "Not enough gold", (520, 300), [
-            button("Ok", "ok", (0, -70), (200, 60), hide(f"{C}/NoMoneyCanvas")),
+            button("Ok", "ok", (0, -70), (200, 60), hub("BackToRebornBoard")),
         ]),
         panel("NoVideosCanvas", "video not available", (560, 300), [
-            button("Ok", "ok", (0, -70), (200, 60), hide(f"{C}/NoVideosCanvas")),
+            button("Ok", "ok", (0, -70), (200, 60), hub("BackToRebornBoard")),
         ]),
         panel("GameOverCamvas", "game over", (520, 360), [
-            button("Restart", "restart", (0, 0)),
-            button("MainMenu", "Main menu", (0, -90)),
+            button("Restart", "restart", (0, 0), on_click=hub("RestartNoAd2")),
+            button("MainMenu", "Main menu", (0, -90), on_click=hub("BackToMainNoAds")),
         ]),
-        panel("FinishCavas", "level completed", (600, 440), [
-            label("Scrolls", "x 0", (0, 90), (200, 50), 34, None),
-            button("NextLevel", "next level", (0, 10)),
-            button("Restart", "restart", (0, -70)),
-            button("Home", "home", (0, -150)),
-        ]),
-        obj("LoadingPanel", [rect(stretch=True), image(color="#000000ff")],
-            [label("Label", "loading...", (0, 0), (400, 80), 40, TITLE_FONT)], active=False),
     ]
+
+
+def end_panels():
+    """The finish board and the loading panel, drawn over the black fader that darkens the level."""
+    board = panel("FinishCavas", "level completed", (600, 400), [
+        button("NextLevel", "next level", (0, 40), on_click=hub("NextLevel")),
+        button("Restart", "restart", (0, -40), on_click=hub("Restart")),
+        button("Home", "home", (0, -120), on_click=hub("BackToMainNoAds2")),
+    ])
+    board["components"].append({"type": "Animator", "fields": {"controller": "finish_board"}})
+    return [board,
+            obj("LoadingPanel", [rect(stretch=True), image(color="#000000ff")],
+                [label("Label", "loading...", (0, 0), (400, 80), 40, TITLE_FONT)], active=False)]
 
 
 def skill_veils(play):
@@ -204,7 +221,7 @@ def build_canvas():
     play = next(c for c in canvas["children"] if c["name"] == "PlayButton")
     skill_veils(play)
     keep = [play]
-    canvas["children"] = [hud_counters()] + keep + panels() + [fader()]
+    canvas["children"] = [hud_counters()] + keep + panels() + [fader()] + end_panels()
     fix_paths(canvas, "")
     return path, canvas
 
@@ -230,20 +247,48 @@ def build_popups():
     return {"name": "HudPopups", "children": [pool("HUDOut", 8), pool("HUDCrit", 3)]}
 
 
+DARKEN = 0.85  # how dark the finished level gets behind its board
+
+
+def finish_board_animator():
+    """Two entrances of the finish board: "Hit" for an ordinary finish (the parts drop in one after
+    another), "Hit1" for the gates (the title first, then all the buttons together)."""
+    parts = ["Box/Title", "Box/NextLevel", "Box/Restart", "Box/Home"]
+
+    def reveal(times):
+        return [{"object": p, "keys": [[0.0, False], [t, True]]} for p, t in zip(parts, times)]
+
+    return {
+        "parameters": {"Hit": "trigger", "Hit1": "trigger"},
+        "clips": {"enter": {"loop": False, "length": 1.0, "tracks": reveal([0.1, 0.4, 0.55, 0.7])},
+                  "enter_gate": {"loop": False, "length": 1.0, "tracks": reveal([0.0, 0.6, 0.6, 0.6])}},
+        "states": [{"name": "Idle"}, {"name": "Enter", "clip": "enter"}, {"name": "EnterGate", "clip": "enter_gate"}],
+        "defaultState": "Idle",
+        "transitions": [{"from": "Any State", "to": "Enter", "conditions": [["Hit", "If"]]},
+                        {"from": "Any State", "to": "EnterGate", "conditions": [["Hit1", "If"]]}],
+    }
+
+
 def main():
     path, canvas = build_canvas()
     outputs = {
         path: canvas,
         os.path.join(CONTENT, "prefabs", "HudPopups.json"): build_popups(),
         os.path.join(CONTENT, "animators", "black_fader.json"): {
-            "parameters": {"FadeIn": "trigger"},
+            # "FadeIn" opens the level from black; "Hit" darkens it at the finish, before the board.
+            "parameters": {"FadeIn": "trigger", "Hit": "trigger"},
             "clips": {"fade": {"loop": False, "length": 1.0, "events":
                                [{"time": round(i / 10, 2), "call": "FadeAlpha", "float": round(1 - i / 10, 2)} for i in range(11)]
-                               + [{"time": 1.0, "call": "okmen"}]}},
-            "states": [{"name": "Black"}, {"name": "FadeIn", "clip": "fade"}],
+                               + [{"time": 1.0, "call": "okmen"}]},
+                      "darken": {"loop": False, "length": 1.0, "events":
+                                 [{"time": round(i / 10, 2), "call": "FadeAlpha", "float": round(DARKEN * i / 10, 2)}
+                                  for i in range(11)]}},
+            "states": [{"name": "Black"}, {"name": "FadeIn", "clip": "fade"}, {"name": "Darken", "clip": "darken"}],
             "defaultState": "Black",
-            "transitions": [{"from": "Any State", "to": "FadeIn", "conditions": [["FadeIn", "If"]]}],
+            "transitions": [{"from": "Any State", "to": "FadeIn", "conditions": [["FadeIn", "If"]]},
+                            {"from": "Any State", "to": "Darken", "conditions": [["Hit", "If"]]}],
         },
+        os.path.join(CONTENT, "animators", "finish_board.json"): finish_board_animator(),
         os.path.join(CONTENT, "animators", "hud_popup.json"): {
             "parameters": {"Show": "trigger"},
             "clips": {"show": {"loop": False, "length": 1.0}},

@@ -4,7 +4,10 @@
 
 namespace nr {
 
-void Advertising::RequestInterstitial() { rt_.RecordEvent("ad", {{"request", "interstitial"}}); }
+void Advertising::RequestInterstitial() {
+  rt_.RecordEvent("ad", {{"request", "interstitial"}});
+  if (presenter_) presenter_->PresentInterstitial();
+}
 
 void Advertising::RequestRewarded(RewardCallback done) {
   if (pending_) {
@@ -15,6 +18,8 @@ void Advertising::RequestRewarded(RewardCallback done) {
   }
   rt_.RecordEvent("ad", {{"request", "rewarded"}});
   pending_ = std::move(done);
+  if (!pending_) pending_ = [](bool) {};
+  if (presenter_) presenter_->PresentRewarded();
 }
 
 bool Advertising::Answer(bool completed) {
@@ -24,6 +29,13 @@ bool Advertising::Answer(bool completed) {
   rt_.RecordEvent("ad", {{"request", "rewarded"}, {"answer", completed ? "completed" : "closed"}});
   cb(completed);
   return true;
+}
+
+void Advertising::DropPending() {
+  if (!pending_) return;
+  pending_ = nullptr;
+  rt_.RecordEvent("ad", {{"request", "rewarded"}, {"answer", "dropped"}});
+  if (presenter_) presenter_->WithdrawRewarded();
 }
 
 }  // namespace nr

@@ -19,6 +19,7 @@ GameContext::GameContext(std::string contentDir, std::unique_ptr<PrefStore> pref
   rt_->SetService<Input>(&input_);
   rt_->SetService<Advertising>(ads_.get());
   RegisterComponentTypes(types_);
+  rt_->SetService<TypeRegistry>(&types_);  // components that build templates by name need the types
   rt_->buildList() = BuildList::Load((fs::path(contentDir_) / "scenes.json").string());
   InstallEngine(*rt_, contentDir_);
   rt_->SetSceneBuilder([this](Scene& s, const SceneEntry& e) { BuildScene(s, e); });

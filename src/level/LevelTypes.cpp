@@ -1,22 +1,42 @@
 #include "level/LevelTypes.h"
 
 #include "level/BlackScreen.h"
+#include "level/CheckPointBoss.h"
+#include "level/Checkpoint.h"
+#include "level/ConPortal.h"
+#include "level/CongBoss.h"
+#include "level/CongChao.h"
+#include "level/DeadTime.h"
+#include "level/Finish.h"
+#include "level/FinishAnim.h"
 #include "level/HUDText.h"
 #include "level/HUDTextChild.h"
+#include "level/KillZone.h"
 #include "level/MainEventsLog.h"
 #include "level/TouchControl.h"
 #include "level/TouchControlsDisplay.h"
+#include "level/TriggerActive.h"
 #include "platform/core/TypeRegistry.h"
 
 namespace nr {
 
 void RegisterLevelTypes(TypeRegistry& types) {
   types.Add<BlackScreen>();
+  types.Add<CheckPointBoss>();
+  types.Add<Checkpoint>();
+  types.Add<ConPortal>();
+  types.Add<CongBoss>();
+  types.Add<CongChao>();
+  types.Add<DeadTime>();
+  types.Add<Finish>();
+  types.Add<FinishAnim>();
   types.Add<HUDText>();
   types.Add<HUDTextChild>();
+  types.Add<KillZone>();
   types.Add<MainEventsLog>();
   types.Add<TouchControl>();
   types.Add<TouchControlsDisplay>();
+  types.Add<TriggerActive>();
 }
 
 }  // namespace nr

@@ -286,9 +286,11 @@ void NinjaMovementScript::Start() {
   ShowDisguiseSprite();
 }
 
+std::string NinjaMovementScript::LevelTimeKey() const { return Upper(scene().name()) + "score"; }
+
 void NinjaMovementScript::WriteMissingPreferences() {
   PrefStore& prefs = runtime().prefs();
-  const std::string scoreKey = Upper(scene().name()) + "score";
+  const std::string scoreKey = LevelTimeKey();
   if (!prefs.HasKey(scoreKey)) {
     prefs.SetInt(scoreKey, 0);
     prefs.Save();
@@ -403,7 +405,11 @@ void NinjaMovementScript::PrepareTrails() {
 }
 
 void NinjaMovementScript::FindLevelObjects() {
+  if (!ragdollTotal)
+    if (XacChetChay* corpse = scene().FindObjectOfType<XacChetChay>(true)) ragdollTotal = &corpse->gameObject();
   caiXac = ragdollTotal ? ragdollTotal->GetComponent<XacChetChay>() : nullptr;
+  // The corpse may come inside the hero's prefab; it must not move with him once he has died.
+  if (ragdollTotal && ragdollTotal->transform().parent()) ragdollTotal->transform().SetParent(nullptr);
   GameObject* pool = scene().FindWithTag("Pool");
   fiPool = pool ? pool->GetComponent<FiTieuPool>() : nullptr;
   Freezz = false;

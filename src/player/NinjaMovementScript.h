@@ -63,6 +63,7 @@ class NinjaMovementScript : public Component {
   static constexpr int kFixStateSteps = 4;      // airborne steps in contact before contacts are read again
   static constexpr int kUprightDelaySteps = 5;  // steps without contact before he rights himself
   static constexpr int kFullHealth = 100;
+  static constexpr int kHeroLayer = 8;
   static constexpr float kDashSeconds = 0.4f;
   static constexpr float kDashProbe = 1.0f;   // a dash-layer collider this close ahead stops the motion
   static constexpr float kDashReach = 1.1f;   // radius around him that the dash strikes
@@ -244,6 +245,7 @@ class NinjaMovementScript : public Component {
   void OnCollisionEnter2D(const Collision2D& c) override;
   void OnCollisionStay2D(const Collision2D& c) override;
   void OnCollisionExit2D(const Collision2D& c) override;
+  void OnTriggerEnter2D(Collider2D& other) override;
 
  private:
   bool CheckSceneReferences();
@@ -284,6 +286,22 @@ class NinjaMovementScript : public Component {
   void HoldOnWall(const Collision2D& c, float dt);
   void HoldOnGround(const Collision2D& c, float dt);
   void ResetToAirborne();
+
+ public:
+  struct Hit;
+
+ private:
+  bool GodMode() const;
+  int HitDamage(int minDamage, int maxDamage);
+  void React(bool ignoredWhileDashing, bool shieldMatters, int minDamage, int maxDamage, const char* cause);
+  void React(const Hit& hit);
+  void ShowRemains(const std::string& d, Vec2 at);
+  void EnterGate(GameObject* target, int kind, bool runOn);
+  Routine ReleaseHold(float holdTime);
+  void DropDiamond(Vec3 p);
+  void CountKill(bool report);
+  // The key of this level's time: the scene's name in upper case followed by "score".
+  std::string LevelTimeKey() const;
 
   void Face(bool right);
   void RideOn(GameObject& o);

@@ -1,7 +1,8 @@
 #pragma once
 // The hero's corpse: shown at the spot where he died, playing the death animation of the cause,
 // hidden while he lives. It sits on the hero's `ragdollTotal` object; the controller finds it there
-// at start-up. This holds the corpse's data; its death actions come with the death sequence.
+// at start-up. Each action shows it at the death spot, faces it like the hero and plays the death
+// of its cause; a burning corpse runs off and slows down. HideNow puts it back out of sight.
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
@@ -10,6 +11,7 @@ namespace nr {
 class Animator;
 class NinjaMovementScript;
 class ParticleSystem;
+class Rigidbody2D;
 
 class XacChetChay : public Component {
   NR_COMPONENT(XacChetChay, Component)
@@ -29,6 +31,24 @@ class XacChetChay : public Component {
   Ref<Animator> anim;
   Vec2 startPos{};  // where the corpse rests while hidden
   float forc = 0;   // the push as set in the scene, kept for resets
+
+  void DocAction(Vec2 p);
+  void XienAction(Vec2 p);
+  void BanAction(Vec2 p);
+  void ChayAction(Vec2 p);
+  void GiatAction(Vec2 p);
+  void HideNow();
+
+  void Awake() override;
+  void Update() override;
+
+ private:
+  bool HeroFacesRight();
+  void ShowAt(Vec2 p, bool reversed);
+  void Play(const char* trigger, ParticleSystem* particles);
+  void StruckDown(Vec2 p);
+
+  Ref<Rigidbody2D> body_;
 };
 
 }  // namespace nr

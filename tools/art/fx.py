@@ -1,4 +1,5 @@
-"""Effect sprites: shuriken, shield ring, dust puff, spark and a white particle dot for tinting."""
+"""Effect sprites: shuriken, shield ring, dust puff, spark, and white particle shapes for tinting (dot,
+flame, bolt)."""
 
 
 import geom as g
@@ -65,9 +66,33 @@ def particle_dot():
     return svg
 
 
+def flame():
+    """A white flame tongue, pointing up, with a soft see-through edge: tinted by the fire particles."""
+    svg = Svg(48, 64)
+    pts = [(24, 62), (9, 50), (8, 34), (16, 20), (21, 4), (27, 16), (37, 26), (40, 42), (36, 54)]
+    glow = svg.radial(24, 44, 26, [(0, P.WHITE, 1.0), (0.55, P.WHITE, 0.85), (1, P.WHITE, 0.25)])
+    svg.path(Path().smooth(pts, True, 0.8), glow)
+    core = [(24, 58), (16, 49), (17, 38), (23, 28), (29, 38), (31, 49)]
+    svg.path(Path().smooth(core, True, 0.8), P.WHITE)
+    return svg
+
+
+def bolt():
+    """A white zigzag spark with a faint halo: tinted by the electric particles."""
+    svg = Svg(48, 48)
+    pts = [(6, 26), (18, 18), (22, 27), (32, 14), (36, 22), (44, 16)]
+    svg.polyline(pts, P.WHITE, 7.0, opacity=0.35)
+    svg.polyline(pts, P.WHITE, 3.2)
+    for c in ((18, 18), (32, 14)):
+        svg.circle(c, 2.6, P.WHITE)
+    return svg
+
+
 def build():
     yield "fx/shuriken", shuriken()
     yield "fx/shield_ring", shield_ring()
     yield "fx/dust_puff", dust_puff()
     yield "fx/spark", spark()
     yield "fx/particle_dot", particle_dot()
+    yield "fx/flame", flame()
+    yield "fx/bolt", bolt()

@@ -14,14 +14,16 @@ sys.dont_write_bytecode = True  # keep the tools folder free of __pycache__
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import backgrounds  # noqa: E402
+import death  # noqa: E402
 import disguise  # noqa: E402
 import fx  # noqa: E402
 import hero  # noqa: E402
+import landmarks  # noqa: E402
 import props  # noqa: E402
 import tiles  # noqa: E402
 import ui  # noqa: E402
 
-MODULES = [hero, fx, props, disguise, ui, tiles, backgrounds]
+MODULES = [hero, death, fx, props, landmarks, disguise, ui, tiles, backgrounds]
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 

@@ -5,6 +5,7 @@ Outlines are one near-black ink with a violet tint so they sit well on the dusk 
 """
 
 from collections import namedtuple
+from contextlib import contextmanager
 
 Tone = namedtuple("Tone", "base shadow light")
 
@@ -45,6 +46,11 @@ SPARK = Tone("#ffd45a", "#ff9a2e", "#fffbe8")
 DUST = Tone("#d9c3b3", "#a88f86", "#f5e8dc")
 SLASH = "#e9f6ff"
 SPEED = "#f4e9ff"
+FIRE = Tone("#ff9a2e", "#e2432c", "#ffe88a")        # flames: outer tongue, edge, hot core
+ELECTRIC = Tone("#7fdcff", "#2f86e0", "#f2fcff")    # lightning arcs and the shock flash
+POISON = "#8fd63a"                                  # sickly green the poisoned body turns
+CHAR = "#2a1c1c"                                    # soot the burning body darkens toward
+BONE = Tone("#f4f1e4", "#c9c3ad", "#ffffff")
 
 # -- chapter 1: Truc, the bamboo grove at dusk ------------------------------------------------------
 SKY = ["#231d49", "#4a2c66", "#8a3f78", "#d5607a", "#f48d63", "#ffc487"]   # top -> horizon
@@ -91,3 +97,29 @@ COIN = Tone("#f1c043", "#b5801f", "#fff0a0")
 # -- UI --------------------------------------------------------------------------------------
 UI_PANEL = Tone("#2a2238", "#171220", "#4a3e5c")
 UI_HEALTH = Tone("#e23a4a", "#a31d30", "#ff8a8f")
+
+
+HERO_TONES = ("CLOTH", "CLOTH_FAR", "WRAP", "SKIN", "SCARF", "STEEL", "HILT", "GOLD")
+
+
+def tint(tone, color, t):
+    return Tone(*(mix(c, color, t) for c in tone))
+
+
+@contextmanager
+def tinted(color, t, ink=None, eye=None, tones=None):
+    """Temporarily mixes the hero's tones toward color by t (0..1), optionally replacing the outline
+    ink and eye colour, or replacing the tones outright (`tones`: name -> Tone). The rig reads the
+    palette when it draws, so everything drawn inside the block takes the new colours."""
+    g = globals()
+    saved = {n: g[n] for n in HERO_TONES + ("INK", "EYE")}
+    try:
+        for n in HERO_TONES:
+            g[n] = tones[n] if tones and n in tones else tint(saved[n], color, t)
+        if ink:
+            g["INK"] = ink
+        if eye:
+            g["EYE"] = eye
+        yield
+    finally:
+        g.update(saved)

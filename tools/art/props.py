@@ -1,5 +1,5 @@
 """Level props: moving raft, black hole, cellar door states, checkpoint banner, finish gate, spikes and
-pickups (life icon, coin, diamond, scroll)."""
+pickups (life icon, coin, diamond, scroll) and the paid-checkpoint sigil."""
 
 import math
 
@@ -351,6 +351,37 @@ def scroll():
     return svg
 
 
+def check_sigil():
+    """The marker a bought checkpoint leaves: a floating golden seal ring with a raven-feather glyph,
+    glowing softly; 96x96, centred."""
+    svg = Svg(96, 96)
+    c = (48.0, 48.0)
+    glow = svg.radial(48, 48, 47, [(0, P.GOLD.light, 0.7), (0.55, P.GOLD.base, 0.3), (1, P.GOLD.base, 0)])
+    svg.circle(c, 47, glow)
+    svg.circle(c, 30, None, P.INK, 9.0)
+    svg.circle(c, 30, None, P.GOLD.base, 5.0)
+    svg.circle(c, 30, None, P.GOLD.light, 1.4)
+    svg.circle(c, 22, P.UI_PANEL.base, P.INK, 2.0, opacity=0.85)
+    # eight ticks around the ring
+    for i in range(8):
+        a = 22.5 + 45 * i
+        svg.line(g.polar(c, 35, a), g.polar(c, 40, a), P.GOLD.light, 2.2)
+    # the glyph: a raven feather, quill down-left to tip up-right
+    quill, tip = (36.0, 62.0), (61.0, 33.0)
+    u = g.norm(g.sub(tip, quill))
+    n = g.perp(u)
+    vane = [g.add(g.lerp(quill, tip, 0.18), g.mul(n, 1.0)), g.add(g.lerp(quill, tip, 0.45), g.mul(n, 8.0)),
+            tip, g.add(g.lerp(quill, tip, 0.5), g.mul(n, -7.0)), g.add(g.lerp(quill, tip, 0.2), g.mul(n, -1.5))]
+    shape(svg, Path().smooth(vane, True, 0.6), P.GOLD.light, sw=3.0)
+    svg.line(quill, g.lerp(quill, tip, 0.92), P.GOLD.shadow, 1.8)
+    for t in (0.4, 0.55, 0.7):
+        q = g.lerp(quill, tip, t)
+        svg.line(q, g.add(q, g.add(g.mul(n, 5.5), g.mul(u, 3.0))), P.GOLD.shadow, 1.2)
+    for a in (-60, 150, 250):
+        svg.path(Path().poly(rig.star(g.polar(c, 40, a), 5.0, 1.4, 4, -90)), P.WHITE, opacity=0.9)
+    return svg
+
+
 def build():
     yield "props/moving_platform", moving_platform()
     yield "props/black_hole", black_hole()
@@ -365,3 +396,4 @@ def build():
     yield "props/coin", coin()
     yield "props/diamond", diamond()
     yield "props/scroll", scroll()
+    yield "props/check_sigil", check_sigil()

@@ -353,6 +353,34 @@ def rebirth():
     return normalize(trim(fade(reverb(out, room=0.7, wet=0.3, tail=0.6), 0.002, 0.3)), 0.8)
 
 
+def gate_bell():
+    """A finish gate passed: a deep temple bell struck once, with a bright overtone, ringing out."""
+    rng = Rng(441)
+    out = mix((kane(392.0, 2.2, rng), 1.0), (kane(784.0, 1.4, rng, vel=0.5), 0.5),
+              (bowl(196.0, 2.4, rng), 0.6))
+    return normalize(trim(reverb(out, room=0.75, wet=0.32, tail=0.8)), 0.8)
+
+
+def thunder():
+    """A portal opening: a lightning crack and a long rolling rumble (about 3 s)."""
+    rng = Rng(451)
+    dur = 3.0
+    crack = mul(highpass(noise(0.3, rng), 1800.0), perc(0.3, 0.0005, 0.03))
+    snap = mul(lowpass(noise(0.5, rng), 3000.0, 600.0), perc(0.5, 0.001, 0.08))
+    roll = [0.0] * n_of(dur)
+    for k in range(7):  # rumbles arriving one after another, each lower and longer
+        at = n_of(0.08 + 0.28 * k + rng.uniform(0.0, 0.1))
+        seg = 1.2 + 0.2 * k
+        body = mul(lowpass(lowpass(noise(seg, rng), 420.0 - 35 * k, 90.0), 300.0), perc(seg, 0.05, 0.35 + 0.05 * k))
+        g = 0.9 * math.exp(-k * 0.22)
+        for j, v in enumerate(body):
+            if at + j < len(roll):
+                roll[at + j] += v * g
+    sub = mul(tone(dur, 60.0, 38.0), adsr(dur, 0.05, 0.6, 0.4, 1.5))
+    out = mix((crack, 0.8), (snap, 0.9), (roll, 1.1), (sub, 0.35))
+    return normalize(fade(reverb(soft_clip(normalize(out, 1.2)), room=0.85, wet=0.25, tail=0.5), 0.0005, 0.6), 0.9)
+
+
 # ---- the level hub's traps and enemy shouts' companions ----
 
 def metal_clank(dur, f, rng, bounce=0.6):
@@ -478,7 +506,8 @@ def build():
              ("fx/door_break", door_break, ()), ("fx/black_hole", black_hole, ()),
              ("fx/barrel_break", barrel_break, ()), ("fx/bomb_fizzle", bomb_fizzle, ()),
              ("fx/bear_trap", bear_trap, ()), ("fx/cage_lock", cage_lock, ()), ("fx/cage_fall", cage_fall, ()),
-             ("fx/checkpoint_gong", checkpoint_gong, ()), ("fx/rebirth", rebirth, ())]
+             ("fx/checkpoint_gong", checkpoint_gong, ()), ("fx/rebirth", rebirth, ()),
+             ("fx/gate_bell", gate_bell, ()), ("fx/thunder", thunder, ())]
     for i in range(3):
         items += [(f"fx/hit_flesh_{i}", hit_flesh, (i,)), (f"fx/hit_metal_{i}", hit_metal, (i,)),
                   (f"fx/hit_wood_{i}", hit_wood, (i,)), (f"fx/explosion_{i}", explosion, (i,)),

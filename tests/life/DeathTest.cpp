@@ -1,0 +1,108 @@
+// The death sequence: remains by cause, the lift out of sight, the way back to the checkpoint and
+// the rebirth, or the hub's offer when no life is left.
+#include "LifeFixture.h"
+#include "player/CameraFollowTarget.h"
+#include "player/XacChetChay.h"
+#include "platform/anim/Animator.h"
+
+namespace nr::test {
+
+class DeathTest : public LifeFixture {};
+
+TEST_F(DeathTest, WithLivesLeftHeIsBackAtTheCheckpointAfterTwoSecondsAndRebornAfterThree) {
+  Start();
+  const Vec3 checkpoint{Pos().x - 3, Pos().y + 0.5f, 0};
+  hero->ActiveCheckpoint = checkpoint;
+  const float follow = hero->cameraScript->FollowSpeed;
+  const int lives = hub->Life;
+  hero->timeToDash = Now() + 100;
+  const float died = Now();
+  hero->NinjaDies();
+  hero->playerHealth->currentHealth = 0;
+  hero->iDie("");
+  EXPECT_EQ(hub->Life, lives - 1);
+  EXPECT_FALSE(hub->PlayCanvas->activeSelf()) << "controls taken away";
+  EXPECT_NEAR(hero->tgbv, died + 5, 0.05f);
+
+  Seconds(2.05);
+  EXPECT_NEAR(Pos().x, checkpoint.x, 0.05f);
+  EXPECT_GT(Pos().y, checkpoint.y + 10) << "still high above the level";
+  EXPECT_EQ(hero->cameraScript->FollowSpeed, follow + 3);
+
+  Seconds(1.0);
+  EXPECT_FALSE(hero->isDieing);
+  EXPECT_NEAR(Pos().x, checkpoint.x, 0.2f);
+  EXPECT_NEAR(Pos().y, checkpoint.y, 0.5f);
+  EXPECT_EQ(hero->cameraScript->FollowSpeed, follow);
+  EXPECT_EQ(Health(), 100);
+  EXPECT_LE(hero->timeToDash, Now()) << "the dash is ready at once";
+  EXPECT_LE(hero->timeToTrans, Now());
+  EXPECT_EQ(heroObject->layer(), NinjaMovementScript::kHeroLayer);
+  EXPECT_FALSE(hub->dieing);
+
+  EXPECT_FALSE(hub->PlayCanvas->activeSelf());
+  Seconds(1.6);
+  EXPECT_TRUE(hub->PlayCanvas->activeSelf()) << "controls back 1.5 s after the rebirth";
+}
+
+TEST_F(DeathTest, AHitWithinFiveSecondsOfADeathDoesNothing) {
+  Start();
+  hero->NinjaBiChay2();
+  Seconds(4.5);
+  ASSERT_FALSE(hero->isDieing) << "reborn";
+  hero->NinjaBiXien();
+  EXPECT_EQ(Health(), 100);
+  Seconds(0.6);
+  hero->NinjaBiXien();
+  EXPECT_LT(Health(), 100);
+}
+
+TEST_F(DeathTest, WithTheLastLifeGoneTheHubsOfferComesAfterOneSecondInsteadOfARebirth) {
+  Start();
+  hub->Life = 1;
+  hero->NinjaBiChay2();
+  EXPECT_EQ(hub->Life, 0);
+  Seconds(0.95);
+  EXPECT_FALSE(hub->HoiSinhCanvas->activeSelf());
+  Seconds(0.8);  // the hub opens its board 0.7 s after it hears
+  EXPECT_TRUE(hub->HoiSinhCanvas->activeSelf());
+  Seconds(3);
+  EXPECT_TRUE(hero->isDieing) << "no rebirth without a rescue";
+}
+
+TEST_F(DeathTest, TheRemainsFollowTheCause) {
+  Start();
+  GameObject* ragdoll = scene().CreateObject("Ragdoll");
+  ragdoll->SetActive(false);
+  hero->ragdoll1 = ragdoll;
+  auto ragdolls = [&] {
+    int n = 0;
+    for (GameObject* o : scene().objects()) n += o != ragdoll && o->name() == "Ragdoll" && o->activeSelf() && !o->destroyRequested();
+    return n;
+  };
+  hero->iDie("arrow");
+  EXPECT_EQ(ragdolls(), 1) << "an arrow leaves a ragdoll";
+  Seconds(3.1);
+  EXPECT_EQ(ragdolls(), 0) << "gone after 3 s";
+
+  Seconds(2.5);
+  heroObject->transform().SetLocalScale({0.2f, 0.2f, 1});
+  hero->isDieing = false;
+  hero->iDie("BlackHole");
+  EXPECT_EQ(heroObject->transform().localScale().x, 1.0f) << "the black hole's shrink is undone";
+  EXPECT_EQ(ragdolls(), 0);
+
+  XacChetChay* corpse = hero->caiXac.get();
+  if (!corpse) GTEST_SKIP() << "this level has no corpse";
+  Seconds(3.5);
+  const Vec2 at = Pos();
+  hero->isDieing = false;
+  hero->iDie("Doc");
+  EXPECT_TRUE(corpse->gameObject().activeSelf());
+  EXPECT_NEAR(corpse->transform().position().x, at.x, 0.05f);
+  EXPECT_EQ(ragdolls(), 0);
+  Seconds(3.1);
+  EXPECT_FALSE(corpse->gameObject().activeSelf()) << "hidden at the rebirth";
+}
+
+}  // namespace nr::test

@@ -7,9 +7,12 @@
 
 #include "GameFixture.h"
 #include "enemies/MovingPlatform.h"
+#include "level/Checkpoint.h"
+#include "level/CongChao.h"
 #include "level/MainEventsLog.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "player/NinjaMovementScript.h"
+#include "player/PlayerHealth.h"
 
 namespace nr::test {
 namespace {
@@ -22,14 +25,16 @@ class Truc2LevelTest : public GameFixture {
     ASSERT_TRUE(heroObject);
     hero = heroObject->GetComponent<NinjaMovementScript>();
     body = heroObject->GetComponent<Rigidbody2D>();
-    ASSERT_TRUE(hero && body);
+    health = heroObject->GetComponent<PlayerHealth>();
+    ASSERT_TRUE(hero && body && health);
     Seconds(MainEventsLog::kFadeSeconds + 0.1);
   }
 
   float X() const { return heroObject->transform().position().x; }
   float Y() const { return heroObject->transform().position().y; }
   float RaftX(const char* path) { return Find(path)->transform().position().x; }
-  bool Fell() const { return Y() < 0.5f; }
+  // Fell into a gap, or got hurt (spikes, the black hole).
+  bool Failed() const { return Y() < 0.5f || hero->isDieing || health->currentHealth < health->startingHealth; }
 
   // -1 holds left, 1 right, 0 neither.
   void Hold(int dir) {
@@ -46,7 +51,7 @@ class Truc2LevelTest : public GameFixture {
   bool Until(const std::function<bool()>& done, const std::function<void()>& each, double seconds) {
     for (double t = 0; t < seconds; t += 1.0 / 60.0) {
       if (done()) return true;
-      if (Fell()) return false;
+      if (Failed()) return false;
       each();
       Frames(1);
     }
@@ -75,7 +80,8 @@ class Truc2LevelTest : public GameFixture {
                           },
                           4);
     if (ok) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << what << ": ended at (" << X() << ", " << Y() << ")";
+    return ::testing::AssertionFailure() << what << ": ended at (" << X() << ", " << Y() << "), health "
+                                         << health->currentHealth;
   }
   ::testing::AssertionResult Hop(float target, bool twice, const char* what) {
     return Hop([target] { return target; }, twice, what);
@@ -115,6 +121,7 @@ class Truc2LevelTest : public GameFixture {
   GameObject* heroObject = nullptr;
   NinjaMovementScript* hero = nullptr;
   Rigidbody2D* body = nullptr;
+  PlayerHealth* health = nullptr;
   int held_ = 0;
 };
 
@@ -171,8 +178,8 @@ TEST_F(Truc2LevelTest, AScriptedPlayerGetsFromTheStartToTheFinishGate) {
   ASSERT_TRUE(Hop(120.0f, false, "the stone before the black hole"));
   ASSERT_TRUE(RunTo(127.3f)) << "walking under the black hole";
   ASSERT_TRUE(Hop(136.0f, true, "the fourth gap (7)"));
-  ASSERT_TRUE(RunTo(138.8f));
-  ASSERT_TRUE(Hop(145.0f, false, "the long spikes"));
+  ASSERT_TRUE(RunTo(138.2f));
+  ASSERT_TRUE(Hop(145.0f, true, "the long spikes"));
   ASSERT_TRUE(RunTo(146.8f));
   ASSERT_TRUE(Hop(150.0f, false, "the terrace"));
   ASSERT_TRUE(RunTo(150.8f));
@@ -182,6 +189,28 @@ TEST_F(Truc2LevelTest, AScriptedPlayerGetsFromTheStartToTheFinishGate) {
   ASSERT_TRUE(RunTo(174.0f)) << "to the finish gate";
   EXPECT_GT(Y(), 1.5f);
   Hold(0);
+  for (const char* mark : {"Landmarks/Checkpoint1", "Landmarks/Checkpoint2", "Landmarks/Checkpoint3"})
+    EXPECT_TRUE(Get<Checkpoint>(mark)->action) << mark << " was passed";
+  EXPECT_TRUE(Get<CongChao>("Landmarks/FinishGate")->sended);
+  EXPECT_FALSE(hero->isDieing);
+}
+
+TEST_F(Truc2LevelTest, EveryGapEndsInAKillZone) {
+  Start();
+  for (const float gapMiddle : {18.5f, 32.0f, 51.5f, 86.0f, 101.0f, 131.5f, 160.5f}) {
+    SCOPED_TRACE(gapMiddle);
+    body->SetPosition({gapMiddle, 3});
+    body->SetVelocity({0, 0});
+    Frames(3);
+    ASSERT_FALSE(hero->isDieing);
+    bool died = false;
+    for (int i = 0; i < 120 && !died; ++i) {
+      Frames(1);
+      died = hero->isDieing;
+    }
+    EXPECT_TRUE(died) << "he fell to y " << Y();
+    Start();
+  }
 }
 
 }  // namespace

@@ -103,6 +103,7 @@ class Truc2LevelTest : public GameFixture {
   // wall to wall, then onto the cliff top (y 6).
   ::testing::AssertionResult ClimbTheShaft() {
     Tap("Space");
+    int wallJumps = 0;
     const bool ok = Until([&] { return Landed() && X() > 70.5f && Y() > 6; },
                           [&] {
                             if (Y() > 6.9f) {
@@ -111,11 +112,13 @@ class Truc2LevelTest : public GameFixture {
                               const int away = X() > 68.5f ? -1 : 1;
                               Hold(away);
                               Tap("Space");
+                              ++wallJumps;
                             }
                           },
                           8);
-    if (ok) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "the shaft: ended at (" << X() << ", " << Y() << ")";
+    if (ok && wallJumps > 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the shaft: ended at (" << X() << ", " << Y() << ") after "
+                                         << wallJumps << " wall jumps";
   }
 
   GameObject* heroObject = nullptr;

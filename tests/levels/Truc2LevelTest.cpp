@@ -1,0 +1,220 @@
+// The second level loads cleanly with its landmarks, and a scripted player gets through it from the
+// start to the finish gate: every gap, spike strip, step, the wall-jump shaft and both rafts can be
+// crossed with the hero's real jump, double jump and wall jump.
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "GameFixture.h"
+#include "enemies/MovingPlatform.h"
+#include "level/Checkpoint.h"
+#include "level/CongChao.h"
+#include "level/MainEventsLog.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "player/NinjaMovementScript.h"
+#include "player/PlayerHealth.h"
+
+namespace nr::test {
+namespace {
+
+class Truc2LevelTest : public GameFixture {
+ protected:
+  void Start() {
+    LoadScene("Truc2");
+    heroObject = scene().FindWithTag("Player");
+    ASSERT_TRUE(heroObject);
+    hero = heroObject->GetComponent<NinjaMovementScript>();
+    body = heroObject->GetComponent<Rigidbody2D>();
+    health = heroObject->GetComponent<PlayerHealth>();
+    ASSERT_TRUE(hero && body && health);
+    Seconds(MainEventsLog::kFadeSeconds + 0.1);
+  }
+
+  float X() const { return heroObject->transform().position().x; }
+  float Y() const { return heroObject->transform().position().y; }
+  float RaftX(const char* path) { return Find(path)->transform().position().x; }
+  // Fell into a gap, or got hurt (spikes, the black hole).
+  bool Failed() const { return Y() < 0.5f || hero->isDieing || health->currentHealth < health->startingHealth; }
+
+  // -1 holds left, 1 right, 0 neither.
+  void Hold(int dir) {
+    if (dir == held_) return;
+    if (held_ == 1) KeyUp("d");
+    if (held_ == -1) KeyUp("a");
+    if (dir == 1) KeyDown("d");
+    if (dir == -1) KeyDown("a");
+    held_ = dir;
+  }
+  void Steer(float target) { Hold(X() < target - 0.1f ? 1 : X() > target + 0.1f ? -1 : 0); }
+
+  // Runs frames, calling `each` before every frame, until `done` holds; false on a fall or timeout.
+  bool Until(const std::function<bool()>& done, const std::function<void()>& each, double seconds) {
+    for (double t = 0; t < seconds; t += 1.0 / 60.0) {
+      if (done()) return true;
+      if (Failed()) return false;
+      each();
+      Frames(1);
+    }
+    return done();
+  }
+
+  bool Landed() { return hero->IsGrounded && std::fabs(body->velocity().y) < 0.5f; }
+
+  ::testing::AssertionResult RunTo(float x) {
+    if (Until([&] { return X() >= x; }, [&] { Hold(1); }, 20)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "running to x " << x << " stopped at (" << X() << ", " << Y() << ")";
+  }
+
+  // Jumps (and double-jumps at the top when `twice`) steering toward `target`, until he stands again.
+  ::testing::AssertionResult Hop(const std::function<float()>& target, bool twice, const char* what) {
+    Tap("Space");
+    bool left = false, second = !twice;
+    const bool ok = Until([&] { return left && second && Landed() && std::fabs(X() - target()) < 1.6f; },
+                          [&] {
+                            left = left || !hero->IsGrounded;
+                            Steer(target());
+                            if (left && !second && body->velocity().y < 0.5f) {
+                              Tap("Space");
+                              second = true;
+                            }
+                          },
+                          4);
+    if (ok) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << what << ": ended at (" << X() << ", " << Y() << "), health "
+                                         << health->currentHealth;
+  }
+  ::testing::AssertionResult Hop(float target, bool twice, const char* what) {
+    return Hop([target] { return target; }, twice, what);
+  }
+
+  // Stays on the raft until it reaches `end`.
+  ::testing::AssertionResult Ride(const char* raft, float end) {
+    if (Until([&] { return std::fabs(RaftX(raft) - end) < 0.15f; }, [&] { Steer(RaftX(raft)); }, 10))
+      return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "riding " << raft << ": at (" << X() << ", " << Y() << ")";
+  }
+  ::testing::AssertionResult WaitForRaft(const char* raft, float at) {
+    Hold(0);
+    if (Until([&] { return std::fabs(RaftX(raft) - at) < 0.15f; }, [] {}, 10)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << raft << " never came to x " << at;
+  }
+
+  // Up the shaft between the hanging wall (right face x 67) and the cliff's face (x 70), jumping from
+  // wall to wall, then onto the cliff top (y 6).
+  ::testing::AssertionResult ClimbTheShaft() {
+    Tap("Space");
+    int wallJumps = 0;
+    const bool ok = Until([&] { return Landed() && X() > 70.5f && Y() > 6; },
+                          [&] {
+                            if (Y() > 6.9f) {
+                              Hold(1);
+                            } else if (hero->WallTouch) {
+                              const int away = X() > 68.5f ? -1 : 1;
+                              Hold(away);
+                              Tap("Space");
+                              ++wallJumps;
+                            }
+                          },
+                          8);
+    if (ok && wallJumps > 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the shaft: ended at (" << X() << ", " << Y() << ") after "
+                                         << wallJumps << " wall jumps";
+  }
+
+  GameObject* heroObject = nullptr;
+  NinjaMovementScript* hero = nullptr;
+  Rigidbody2D* body = nullptr;
+  PlayerHealth* health = nullptr;
+  int held_ = 0;
+};
+
+TEST_F(Truc2LevelTest, LoadsCleanlyWithItsLandmarks) {
+  LoadScene("Truc2");
+  EXPECT_EQ(scene().buildIndex(), 2);
+  Frames(3);
+  for (const auto& e : rt().events().events()) EXPECT_NE(e.value("kind", ""), "error") << e.dump();
+  auto* hub = Find("MainEventLog")->GetComponent<MainEventsLog>();
+  EXPECT_EQ(hub->currentLevel, "Truc2");
+  EXPECT_EQ(hub->nextLevel, "Truc3");
+  for (const char* raft : {"Props/RaftA", "Props/RaftB"}) {
+    auto* p = Get<MovingPlatform>(raft);
+    ASSERT_NE(p, nullptr) << raft;
+    EXPECT_EQ(p->MovePosition.get(), Find(std::string(raft) + "End")) << raft;
+  }
+  for (const char* pit : {"Hazards/Pit1", "Hazards/Pit4", "Hazards/Pit7"}) EXPECT_EQ(Find(pit)->tag(), "KillZone");
+  for (const char* mark : {"Landmarks/Checkpoint1", "Landmarks/Checkpoint2", "Landmarks/Checkpoint3",
+                           "Landmarks/FinishGate"})
+    EXPECT_NE(Find(mark), nullptr) << mark;
+}
+
+TEST_F(Truc2LevelTest, AScriptedPlayerGetsFromTheStartToTheFinishGate) {
+  Start();
+  ASSERT_LT(X(), 10) << "he starts at the left";
+  ASSERT_TRUE(Hop(11.5f, false, "the mossy stone"));
+  ASSERT_TRUE(RunTo(16.0f));
+  ASSERT_TRUE(Hop(21.5f, false, "the first gap (3)"));
+  ASSERT_TRUE(RunTo(22.8f));
+  ASSERT_TRUE(Hop(27.0f, false, "the first spikes"));
+  ASSERT_TRUE(RunTo(28.9f));
+  ASSERT_TRUE(Hop(35.0f, false, "the second gap (4)"));
+  ASSERT_TRUE(Hop(40.0f, false, "the second spikes"));
+  ASSERT_TRUE(RunTo(40.8f));
+  ASSERT_TRUE(Hop(45.0f, false, "the step up"));
+  ASSERT_TRUE(RunTo(48.2f));
+  ASSERT_TRUE(Hop(55.5f, false, "the third gap (5)"));
+  ASSERT_TRUE(RunTo(69.2f));
+  ASSERT_TRUE(ClimbTheShaft());
+
+  ASSERT_TRUE(RunTo(80.0f));
+  ASSERT_TRUE(WaitForRaft("Props/RaftA", 83.5f));
+  ASSERT_TRUE(Hop([&] { return RaftX("Props/RaftA"); }, false, "onto raft A"));
+  ASSERT_TRUE(Ride("Props/RaftA", 89.5f));
+  ASSERT_TRUE(Hop(93.0f, false, "onto the island"));
+  ASSERT_TRUE(WaitForRaft("Props/RaftB", 97.0f));
+  ASSERT_TRUE(Hop([&] { return RaftX("Props/RaftB"); }, false, "onto raft B"));
+  ASSERT_TRUE(Ride("Props/RaftB", 105.5f));
+  ASSERT_TRUE(Hop(109.5f, false, "off raft B"));
+
+  ASSERT_TRUE(RunTo(111.8f));
+  ASSERT_TRUE(Hop(116.6f, false, "the third spikes"));
+  ASSERT_TRUE(RunTo(116.8f));
+  ASSERT_TRUE(Hop(120.0f, false, "the stone before the black hole"));
+  ASSERT_TRUE(RunTo(127.3f)) << "walking under the black hole";
+  ASSERT_TRUE(Hop(136.0f, true, "the fourth gap (7)"));
+  ASSERT_TRUE(RunTo(138.2f));
+  ASSERT_TRUE(Hop(145.0f, true, "the long spikes"));
+  ASSERT_TRUE(RunTo(146.8f));
+  ASSERT_TRUE(Hop(150.0f, false, "the terrace"));
+  ASSERT_TRUE(RunTo(150.8f));
+  ASSERT_TRUE(Hop(154.5f, false, "the upper terrace"));
+  ASSERT_TRUE(RunTo(156.4f));
+  ASSERT_TRUE(Hop(165.5f, true, "the last gap (7, down to y 3)"));
+  ASSERT_TRUE(RunTo(174.0f)) << "to the finish gate";
+  EXPECT_GT(Y(), 1.5f);
+  Hold(0);
+  for (const char* mark : {"Landmarks/Checkpoint1", "Landmarks/Checkpoint2", "Landmarks/Checkpoint3"})
+    EXPECT_TRUE(Get<Checkpoint>(mark)->action) << mark << " was passed";
+  EXPECT_TRUE(Get<CongChao>("Landmarks/FinishGate")->sended);
+  EXPECT_FALSE(hero->isDieing);
+}
+
+TEST_F(Truc2LevelTest, EveryGapEndsInAKillZone) {
+  Start();
+  for (const float gapMiddle : {18.5f, 32.0f, 51.5f, 86.0f, 101.0f, 131.5f, 160.5f}) {
+    SCOPED_TRACE(gapMiddle);
+    body->SetPosition({gapMiddle, 3});
+    body->SetVelocity({0, 0});
+    Frames(3);
+    ASSERT_FALSE(hero->isDieing);
+    bool died = false;
+    for (int i = 0; i < 120 && !died; ++i) {
+      Frames(1);
+      died = hero->isDieing;
+    }
+    EXPECT_TRUE(died) << "he fell to y " << Y();
+    Start();
+  }
+}
+
+}  // namespace
+}  // namespace nr::test

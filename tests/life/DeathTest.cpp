@@ -72,6 +72,7 @@ TEST_F(DeathTest, WithTheLastLifeGoneTheHubsOfferComesAfterOneSecondInsteadOfARe
 
 TEST_F(DeathTest, TheRemainsFollowTheCause) {
   Start();
+  hub->Life = 5;  // three deaths, each followed by a rebirth
   GameObject* ragdoll = scene().CreateObject("Ragdoll");
   ragdoll->SetActive(false);
   hero->ragdoll1 = ragdoll;

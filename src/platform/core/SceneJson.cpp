@@ -48,25 +48,24 @@ std::string StringOr(const Json& d, const char* key, const std::string& def, con
   return d[key].get<std::string>();
 }
 
+// Thrown instead of a content error when a reference may still come into existence.
+struct UnresolvedReference {};
+
 class ReadContext : public FieldReadContext {
  public:
   ReadContext(Scene& scene, ResourceCache& res, const SceneJsonLoader::Pending& p,
-              const std::function<GameObject*(const std::string&)>& extra)
-      : scene_(scene), res_(res), p_(p), extra_(extra) {}
+              const std::function<GameObject*(const std::string&)>& extra, bool final)
+      : scene_(scene), res_(res), p_(p), extra_(extra), final_(final) {}
   GameObject* ResolveObject(const std::string& path) override {
-    if (GameObject* root = p_.scopeRoot) {
-      if (path == p_.scopeName) return root;
-      const std::string prefix = p_.scopeName + "/";
-      if (path.compare(0, prefix.size(), prefix) == 0)
-        if (GameObject* g = root->FindChild(path.substr(prefix.size()))) return g;
-    }
-    if (GameObject* g = scene_.FindByPath(path)) return g;
-    return extra_ ? extra_(path) : nullptr;
+    GameObject* g = Find(path);
+    missed_ = !g;
+    return g;
   }
   Resource* ResolveResource(const std::type_info& type, const std::string& name) override {
     return res_.Get(type, name);
   }
   void Problem(const std::string& message) override {
+    if (missed_ && !final_) throw UnresolvedReference{};
     throw ContentError(p_.file, "\"" + p_.object->Path() + "\" " + p_.component->GetType().name + "." +
                                     p_.field->name + ": " + message);
   }
@@ -76,6 +75,19 @@ class ReadContext : public FieldReadContext {
   ResourceCache& res_;
   const SceneJsonLoader::Pending& p_;
   const std::function<GameObject*(const std::string&)>& extra_;
+  bool final_;
+  bool missed_ = false;
+
+  GameObject* Find(const std::string& path) {
+    if (GameObject* root = p_.scopeRoot) {
+      if (path == p_.scopeName) return root;
+      const std::string prefix = p_.scopeName + "/";
+      if (path.compare(0, prefix.size(), prefix) == 0)
+        if (GameObject* g = root->FindChild(path.substr(prefix.size()))) return g;
+    }
+    if (GameObject* g = scene_.FindByPath(path)) return g;
+    return extra_ ? extra_(path) : nullptr;
+  }
 };
 
 }  // namespace
@@ -88,7 +100,7 @@ void SceneJsonLoader::LoadDocument(const Json& doc, const std::string& file, Tra
   scene_.BeginBatch();
   try {
     for (const Json& d : doc["objects"]) BuildObject(d, parent, file, nullptr, false);
-    if (!deferResolution_) ResolvePending();
+    ResolvePending(!deferResolution_);
   } catch (...) {
     scene_.EndBatch();
     throw;
@@ -101,7 +113,7 @@ GameObject* SceneJsonLoader::InstantiatePrefab(const Prefab& prefab, Transform* 
   GameObject* go = nullptr;
   try {
     go = BuildObject(prefab.root, parent, prefab.file, nullptr, true);
-    if (!deferResolution_) ResolvePending();
+    ResolvePending(!deferResolution_);
   } catch (...) {
     scene_.EndBatch();
     throw;
@@ -224,13 +236,15 @@ void SceneJsonLoader::ApplyOverrides(GameObject* go, const Json& o, const std::s
   }
 }
 
-void SceneJsonLoader::ResolvePending() {
+void SceneJsonLoader::ResolvePending(bool final) {
   std::vector<Pending> work;
   work.swap(pending_);
-  for (const Pending& p : work) {
-    ReadContext ctx(scene_, resources_, p, extraResolver_);
+  for (Pending& p : work) {
+    ReadContext ctx(scene_, resources_, p, extraResolver_, final);
     try {
       p.field->read(*p.component, p.value, ctx);
+    } catch (const UnresolvedReference&) {
+      pending_.push_back(std::move(p));
     } catch (const ContentError&) {
       throw;
     } catch (const std::exception& e) {

@@ -62,12 +62,13 @@ class SceneJsonLoader {
   // component has that field.
   bool QueueOverride(GameObject* go, const std::string& typeName, const std::string& field, const Json& value,
                      const std::string& file, GameObject* scopeRoot);
-  // Resolves every queued field value (call once, after all objects exist).
-  void ResolvePending();
+  // Resolves every queued field value (call once, after all objects exist). Unless `final`, a
+  // reference to an object that does not exist yet stays queued instead of being an error.
+  void ResolvePending(bool final = true);
   // Called to resolve a reference that is not an object path (levels use object ids).
   void SetReferenceResolver(std::function<GameObject*(const std::string&)> r) { extraResolver_ = std::move(r); }
-  // With deferral on, loading a file or a prefab leaves its references queued, so that they may
-  // point at objects built later (a level links objects in any order); the owner then calls
+  // With deferral on, loading a file or a prefab sets every value it can and leaves references to
+  // objects not built yet queued (a level links objects in any order); the owner then calls
   // ResolvePending once everything exists.
   void SetDeferResolution(bool defer) { deferResolution_ = defer; }
 

@@ -35,6 +35,7 @@ namespace nr {
 namespace {
 
 constexpr float kLandingPress = 300;   // force × normal pressing him onto the ground
+constexpr float kPressedUpToTilt = 10;  // degrees off the ground's normal beyond which he is not pressed
 constexpr float kSurfacePush = 100;    // force × normal on or off a wall or a steep face
 constexpr float kGroundTorque = 1000;  // × degrees × step time, aligning him with the ground
 constexpr float kWallTorque = 450;     // × degrees × step time, holding the cling angle
@@ -736,8 +737,10 @@ void NinjaMovementScript::HoldOnGround(const Collision2D& c, float dt) {
   for (const ContactPoint2D& p : c.contacts()) {
     const Vec2 n = p.normal;
     if (ContactNormals::IsGroundLike(n, Box())) {
-      rb.AddTorque(ContactNormals::SteeringAngle(n, transform().up()) * kGroundTorque * dt);
-      rb.AddForce(n * -kLandingPress);
+      const float steer = ContactNormals::SteeringAngle(n, transform().up());
+      rb.AddTorque(steer * kGroundTorque * dt);
+      // Knocked onto his side, the press would pin him there: he gets up first.
+      if (std::fabs(steer) < kPressedUpToTilt) rb.AddForce(n * -kLandingPress);
     } else {
       rb.AddForce(n * kSurfacePush);
     }

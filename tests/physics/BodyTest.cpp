@@ -28,7 +28,7 @@ TEST_F(PhysicsTest, ForceActsDuringTheNextStepOnlyAndImpulseAtOnce) {
   rb.AddTorque(1.0f);
   EXPECT_EQ(rb.angularVelocity(), 0.0f);
   Steps(1);
-  EXPECT_NEAR(rb.angularVelocity(), 3.0f * 0.02f * math::kRad2Deg, 1e-3f);
+  EXPECT_NEAR(rb.angularVelocity(), 3.0f * 0.02f, 1e-4f) << "torque in degrees, like the angular velocity";
 }
 
 TEST_F(PhysicsTest, AutoMassComesFromDensityAndArea) {

@@ -323,13 +323,14 @@ void Rigidbody2D::AddForceAtPosition(Vec2 force, Vec2 worldPoint, ForceMode2D mo
 
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
   if (!std::isfinite(torque)) return;
+  const float radians = torque * math::kDeg2Rad;
   if (mode == ForceMode2D::Force) {
-    pendingTorque_ += torque;
+    pendingTorque_ += radians;
     return;
   }
   if (!body_ || body_->GetType() != b2_dynamicBody) return;
   EnsureMass();
-  body_->ApplyAngularImpulse(torque, true);
+  body_->ApplyAngularImpulse(radians, true);
 }
 
 Vec2 Rigidbody2D::GetPointVelocity(Vec2 worldPoint) const {

@@ -87,6 +87,8 @@ class Rigidbody2D : public Component {
   void AddForce(Vec2 force, ForceMode2D mode = ForceMode2D::Force);
   void AddRelativeForce(Vec2 localForce, ForceMode2D mode = ForceMode2D::Force);
   void AddForceAtPosition(Vec2 force, Vec2 worldPoint, ForceMode2D mode = ForceMode2D::Force);
+  // Torque is measured in degrees, like the angular velocity: a torque T on a body of inertia I
+  // changes its angular velocity by T / I degrees per second every second.
   void AddTorque(float torque, ForceMode2D mode = ForceMode2D::Force);
 
   float inertia() const;

@@ -550,7 +550,12 @@ void NinjaMovementScript::FixedUpdate() {
   if (!ready_) return;
   const float dt = runtime().DeltaTime();
   Rigidbody2D& rb = *body_;
-  if (!Freezz && !Checking) {
+  if (isDieing) {
+    // Out of sight above his remains until the rebirth puts him back: he must not fall back into
+    // view while the hub's boards are open.
+    rb.SetVelocity({0, 0});
+    if (rb.gravityScale() != 0) rb.SetGravityScale(0);
+  } else if (!Freezz && !Checking) {
     if (!dashing) Run(dt);
     const bool airborneOrWalled = !IsGrounded || WallTouch;
     const float gravity = dashing ? 0.0f : (airborneOrWalled ? gravityScalef : 0.0f);

@@ -60,6 +60,7 @@ TEST_F(DeathTest, AHitWithinFiveSecondsOfADeathDoesNothing) {
 TEST_F(DeathTest, WithTheLastLifeGoneTheHubsOfferComesAfterOneSecondInsteadOfARebirth) {
   Start();
   hub->Life = 1;
+  const float diedAt = Pos().y;
   hero->NinjaBiChay2();
   EXPECT_EQ(hub->Life, 0);
   Seconds(0.95);
@@ -68,6 +69,7 @@ TEST_F(DeathTest, WithTheLastLifeGoneTheHubsOfferComesAfterOneSecondInsteadOfARe
   EXPECT_TRUE(hub->HoiSinhCanvas->activeSelf());
   Seconds(3);
   EXPECT_TRUE(hero->isDieing) << "no rebirth without a rescue";
+  EXPECT_GT(Pos().y, diedAt + 60) << "he stays out of sight while the board is open";
 }
 
 TEST_F(DeathTest, TheRemainsFollowTheCause) {

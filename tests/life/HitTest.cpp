@@ -1,4 +1,6 @@
 // What enemies and traps do to the hero: protections, god mode, damage by level and the trigger tags.
+#include <functional>
+
 #include "LifeFixture.h"
 #include "platform/physics/BoxCollider2D.h"
 
@@ -46,7 +48,7 @@ TEST_F(HitTest, EachReactionTakesItsDamageAndRespectsItsProtections) {
   for (const Reaction& r : kReactions) {
     SCOPED_TRACE(r.name);
     Start();
-    (hero->*r.hit)();
+    std::invoke(r.hit, *hero);
     const int taken = 100 - Health();
     EXPECT_GE(taken, r.minDamage);
     EXPECT_LE(taken, r.maxDamage);
@@ -54,7 +56,7 @@ TEST_F(HitTest, EachReactionTakesItsDamageAndRespectsItsProtections) {
 
     Start();
     hero->dashing = true;
-    (hero->*r.hit)();
+    std::invoke(r.hit, *hero);
     EXPECT_EQ(Health() == 100, r.ignoredWhileDashing) << "while dashing";
     hero->dashing = false;
 
@@ -62,7 +64,7 @@ TEST_F(HitTest, EachReactionTakesItsDamageAndRespectsItsProtections) {
     hero->tgbv = Now() + 10;
     Steps(1);
     ASSERT_TRUE(hero->BVed);
-    (hero->*r.hit)();
+    std::invoke(r.hit, *hero);
     EXPECT_EQ(Health() == 100, r.ignoredWhileShielded) << "while shielded";
   }
 }
@@ -74,7 +76,7 @@ TEST_F(HitTest, OnTheFirstLevelEveryHitTakesFiveToNineteen) {
     SCOPED_TRACE(r.name);
     hero->playerHealth->currentHealth = 100;
     hero->isDieing = false;
-    (hero->*r.hit)();
+    std::invoke(r.hit, *hero);
     const int taken = 100 - Health();
     if (std::string(r.name) == "NinjaDiesKillZone") EXPECT_EQ(taken, 100) << "a kill zone kills everywhere";
     else EXPECT_TRUE(taken >= 5 && taken <= 19) << taken;
@@ -95,13 +97,13 @@ TEST_F(HitTest, GodModeClearsTheDyingFlagAndChangesNothingElseButTheBlackHoleSti
   for (const Reaction& r : kReactions) {
     SCOPED_TRACE(r.name);
     hero->isDieing = std::string(r.name) != "NinjaBiTrapDam";  // a trap hit while dying only bleeds
-    (hero->*r.hit)();
+    std::invoke(r.hit, *hero);
     EXPECT_EQ(Health(), 100);
     if (std::string(r.name) != "NinjaBiTrapDam") {
       EXPECT_TRUE(hero->isDieing) << "dying: ignored";
     }
     hero->isDieing = false;
-    (hero->*r.hit)();
+    std::invoke(r.hit, *hero);
     EXPECT_EQ(Health(), 100);
     EXPECT_FALSE(hero->isDieing);
   }

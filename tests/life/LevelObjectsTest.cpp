@@ -1,4 +1,6 @@
 // What level objects tell the hero: checkpoints, finish gates, trap holds, pickups and kills.
+#include <functional>
+
 #include "LifeFixture.h"
 #include "player/CameraFollowTarget.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -47,7 +49,7 @@ TEST_F(LevelObjectsTest, AGateTakesTheControlsTurnsTheCameraFinishesAndWritesThe
     Seconds(1.0);
     GameObject* gate = scene().CreateObject("Gate");
     const float loadedFor = rt().TimeSinceLevelLoad();
-    (hero->*c.enter)(gate);
+    std::invoke(c.enter, *hero, gate);
     EXPECT_FALSE(hub->PlayCanvas->activeSelf());
     EXPECT_EQ(hero->Btn_Right_bool, c.runsOn);
     EXPECT_FALSE(hero->Btn_Left_bool);

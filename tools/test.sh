@@ -4,10 +4,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
+# Compiling is CPU-bound, so one job per core; the tests wait on files now and then, so ctest runs
+# one more than that.
 jobs=$(nproc 2>/dev/null || echo 2)
 for preset in release asan; do
   echo "=== $preset ==="
+  start=$SECONDS
   cmake --preset "$preset"
   cmake --build --preset "$preset" -j "$jobs"
-  ctest --preset "$preset" -j "$jobs"
+  built=$SECONDS
+  ctest --preset "$preset" -j "$((jobs + 1))"
+  echo "=== $preset: build $((built - start)) s, tests $((SECONDS - built)) s ==="
 done

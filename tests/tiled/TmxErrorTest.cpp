@@ -12,9 +12,9 @@
 namespace nr {
 namespace {
 
-const std::filesystem::path kDataDir = std::filesystem::path(NR_TEST_DATA_DIR) / "tiled";
+const std::filesystem::path kErrorDataDir = std::filesystem::path(NR_TEST_DATA_DIR) / "tiled";
 // Maps parsed from text pretend to live beside the fixtures, so relative tileset paths work.
-const std::filesystem::path kInlinePath = kDataDir / "inline.tmx";
+const std::filesystem::path kInlinePath = kErrorDataDir / "inline.tmx";
 
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -67,7 +67,7 @@ TEST_P(TmxErrorTest, ThrowsOneLineContentErrorNamingTheFile) {
 INSTANTIATE_TEST_SUITE_P(
     Malformed, TmxErrorTest,
     ::testing::Values(
-        BadInput{"Truncated", [] { const std::string t = ReadFile(kDataDir / "basic.tmx"); return t.substr(0, t.size() / 2); },
+        BadInput{"Truncated", [] { const std::string t = ReadFile(kErrorDataDir / "basic.tmx"); return t.substr(0, t.size() / 2); },
                  "truncated"},
         BadInput{"EmptyFile", [] { return std::string(" \n"); }, "file is empty"},
         BadInput{"NotXml", [] { return std::string("map: 8x5"); }, "invalid XML"},
@@ -128,13 +128,13 @@ TEST(TmxErrorReportTest, ErrorsInsideAnExternalTilesetNameTheTsxFile) {
         TmxMap::Parse(MapWith(R"(<tileset firstgid="5" source="tilesets/broken.tsx"/>)"), kInlinePath);
         FAIL() << "loaded without error";
     } catch (const ContentError& error) {
-        EXPECT_EQ(error.file(), (kDataDir / "tilesets/broken.tsx").lexically_normal().string());
+        EXPECT_EQ(error.file(), (kErrorDataDir / "tilesets/broken.tsx").lexically_normal().string());
         EXPECT_NE(error.problem().find("missing attribute 'tilewidth'"), std::string::npos) << error.what();
     }
 }
 
 TEST(TmxErrorReportTest, MissingMapFile) {
-    const std::filesystem::path path = kDataDir / "no-such-map.tmx";
+    const std::filesystem::path path = kErrorDataDir / "no-such-map.tmx";
     try {
         TmxMap::Load(path);
         FAIL() << "loaded without error";
@@ -157,7 +157,7 @@ void ExpectLoadsOrContentError(const std::string& text, const std::string& label
 }
 
 TEST(TmxRobustnessTest, EveryPrefixOfAValidMapLoadsOrFailsCleanly) {
-    const std::string text = ReadFile(kDataDir / "basic.tmx");
+    const std::string text = ReadFile(kErrorDataDir / "basic.tmx");
     ASSERT_FALSE(text.empty());
     for (std::size_t length = 0; length < text.size(); ++length) {
         ExpectLoadsOrContentError(text.substr(0, length), "prefix " + std::to_string(length));
@@ -165,7 +165,7 @@ TEST(TmxRobustnessTest, EveryPrefixOfAValidMapLoadsOrFailsCleanly) {
 }
 
 TEST(TmxRobustnessTest, SingleByteDamageLoadsOrFailsCleanly) {
-    const std::string original = ReadFile(kDataDir / "basic.tmx");
+    const std::string original = ReadFile(kErrorDataDir / "basic.tmx");
     for (std::size_t i = 0; i < original.size(); ++i) {
         for (char replacement : {'\0', '"', '-', '9', '<'}) {
             std::string text = original;

@@ -8,13 +8,13 @@
 namespace nr {
 namespace {
 
-const std::filesystem::path kDataDir = std::filesystem::path(NR_TEST_DATA_DIR) / "tiled";
+const std::filesystem::path kMapDataDir = std::filesystem::path(NR_TEST_DATA_DIR) / "tiled";
 
 class TmxMapTest : public ::testing::Test {
 protected:
     // Loaded once for the suite; a load failure fails every test with its message.
     static const TmxMap& Map() {
-        static const TmxMap map = TmxMap::Load(kDataDir / "basic.tmx");
+        static const TmxMap map = TmxMap::Load(kMapDataDir / "basic.tmx");
         return map;
     }
 
@@ -45,7 +45,7 @@ TEST_F(TmxMapTest, ReadsEmbeddedAndExternalTilesets) {
     EXPECT_EQ(terrain.columns, 4);
     EXPECT_EQ(terrain.spacing, 1);
     EXPECT_EQ(terrain.margin, 2);
-    EXPECT_EQ(terrain.image.source, (kDataDir / "images/terrain.png").lexically_normal());
+    EXPECT_EQ(terrain.image.source, (kMapDataDir / "images/terrain.png").lexically_normal());
     EXPECT_EQ(terrain.image.width, 71);
     EXPECT_EQ(terrain.image.height, 37);
     // Tiles come sorted by id whatever their order in the file; `type` is read as the class.
@@ -57,9 +57,9 @@ TEST_F(TmxMapTest, ReadsEmbeddedAndExternalTilesets) {
     const TmxTileset& props = Map().tilesets[1];
     EXPECT_EQ(props.firstGid, 9u);
     EXPECT_EQ(props.name, "props");
-    EXPECT_EQ(props.source, (kDataDir / "tilesets/props.tsx").lexically_normal());
+    EXPECT_EQ(props.source, (kMapDataDir / "tilesets/props.tsx").lexically_normal());
     // Resolved against the .tsx file's folder, not the map's.
-    EXPECT_EQ(props.image.source, (kDataDir / "images/props.png").lexically_normal());
+    EXPECT_EQ(props.image.source, (kMapDataDir / "images/props.png").lexically_normal());
     EXPECT_EQ(props.tileCount, 4);
 }
 
@@ -134,7 +134,7 @@ TEST_F(TmxMapTest, ReadsRectObjectWithClassAndTypedProperties) {
     EXPECT_DOUBLE_EQ(p.GetFloat("lives"), 3.0); // ints widen to floats
     EXPECT_TRUE(p.GetBool("armed"));
     EXPECT_EQ(p.Find("tint")->AsColor(), (TmxColor{0x33, 0x66, 0x99, 0xff}));
-    EXPECT_EQ(p.Find("script")->file, (kDataDir / "../scripts/hero.json").lexically_normal());
+    EXPECT_EQ(p.Find("script")->file, (kMapDataDir / "../scripts/hero.json").lexically_normal());
     EXPECT_EQ(p.GetString("intro"), "Line one\nLine two");
     // Asking for another type gives the fallback, not a conversion.
     EXPECT_EQ(p.GetInt("speed", -1), -1);
@@ -175,7 +175,7 @@ TEST_F(TmxMapTest, ReadsObjectShapes) {
 TEST_F(TmxMapTest, ReadsImageLayer) {
     const TmxImageLayer* sky = Map().FindImageLayer("Sky");
     ASSERT_NE(sky, nullptr);
-    EXPECT_EQ(sky->image.source, (kDataDir / "images/sky.png").lexically_normal());
+    EXPECT_EQ(sky->image.source, (kMapDataDir / "images/sky.png").lexically_normal());
     EXPECT_EQ(sky->image.width, 256);
     EXPECT_EQ(sky->image.height, 128);
     EXPECT_DOUBLE_EQ(sky->parallaxX, 0.25);
@@ -197,7 +197,7 @@ TEST(TmxPropertyTest, ClassPropertiesHoldTypedMembers) {
    </properties>
   </property>
  </properties>
-</map>)", kDataDir / "inline.tmx");
+</map>)", kMapDataDir / "inline.tmx");
     const TmxProperty* spawn = map.properties.Find("spawn");
     ASSERT_NE(spawn, nullptr);
     EXPECT_EQ(spawn->type, TmxPropertyType::Class);

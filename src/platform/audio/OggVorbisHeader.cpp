@@ -14,11 +14,11 @@ constexpr size_t kMaxPage = kPageHeader + 255 + 255 * 255;
 constexpr unsigned char kEndOfStream = 4;
 constexpr size_t kTailScan = 64 * 1024 + kMaxPage;  // the last page lies within this many bytes of the end
 
-uint32_t U32(const unsigned char* p) {
+uint32_t OggU32(const unsigned char* p) {
   return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
          (static_cast<uint32_t>(p[3]) << 24);
 }
-int64_t I64(const unsigned char* p) {
+int64_t OggI64(const unsigned char* p) {
   uint64_t v = 0;
   for (int i = 7; i >= 0; --i) v = (v << 8) | p[i];
   return static_cast<int64_t>(v);
@@ -55,9 +55,9 @@ AudioFileInfo ReadOggVorbisHeader(std::istream& in, uint64_t size, const std::st
   // Identification header: type 1, "vorbis", version (4), channels (1), rate (4).
   if (firstLen < packet + 16 || head[packet] != 1 || std::memcmp(&head[packet + 1], "vorbis", 6) != 0)
     throw ContentError(file, "not an Ogg Vorbis stream (no Vorbis identification header)");
-  const uint32_t serial = U32(&head[14]);
+  const uint32_t serial = OggU32(&head[14]);
   const int channels = head[packet + 11];
-  const uint32_t rate = U32(&head[packet + 12]);
+  const uint32_t rate = OggU32(&head[packet + 12]);
   if (channels == 0) throw ContentError(file, "bad channel count 0");
   if (rate == 0 || rate > 384000) throw ContentError(file, "bad sample rate " + std::to_string(rate));
 
@@ -68,7 +68,7 @@ AudioFileInfo ReadOggVorbisHeader(std::istream& in, uint64_t size, const std::st
   int64_t granule = -1;
   for (size_t at = tail.size() >= kPageHeader ? tail.size() - kPageHeader + 1 : 0; at-- > 0;) {
     if (PageLength(tail, at) != tail.size() - at) continue;
-    if (U32(&tail[at + 14]) == serial && (tail[at + 5] & kEndOfStream) != 0) granule = I64(&tail[at + 6]);
+    if (OggU32(&tail[at + 14]) == serial && (tail[at + 5] & kEndOfStream) != 0) granule = OggI64(&tail[at + 6]);
     break;
   }
   if (granule < 0) throw ContentError(file, "no final Ogg page with the stream's length (the file may be truncated)");

@@ -15,7 +15,7 @@ constexpr float kPolygonWeld = b2_linearSlop;
 constexpr float kChainWeld = 2.0f * b2_linearSlop;
 constexpr float kMinPolygonArea = b2_linearSlop * b2_linearSlop;
 
-float Cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+float CornerCross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
 
 // Convex hull of at most 8 points (monotone chain), counter-clockwise, without collinear corners.
 int Hull(Vec2* pts, int n, Vec2* hull) {
@@ -29,7 +29,7 @@ int Hull(Vec2* pts, int n, Vec2* hull) {
     while (k >= floor + 2) {
       Vec2 a = h[k - 2], b = h[k - 1];
       float tol = 1e-6f * (b - a).Length() * (p - b).Length();
-      if (Cross(a, b, p) > tol) break;
+      if (CornerCross(a, b, p) > tol) break;
       --k;
     }
     h[k++] = p;
@@ -88,7 +88,7 @@ bool FixtureBuilder::AddPolygon(std::span<const Vec2> points, float radius) {
   if (m < 3) return Reject("the polygon's corners lie on one line");
   float area = 0, longest = 0;
   for (int i = 0; i < m; ++i) {
-    area += Cross(hull[0], hull[i], hull[(i + 1) % m]) * 0.5f;
+    area += CornerCross(hull[0], hull[i], hull[(i + 1) % m]) * 0.5f;
     longest = std::max(longest, (hull[(i + 1) % m] - hull[i]).Length());
   }
   // Twice the area over the longest side is the polygon's height across that side.

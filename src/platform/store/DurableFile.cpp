@@ -24,7 +24,7 @@ constexpr int kMaxDamagedCopies = 1000;
 
 std::string ErrnoText(int error) { return std::system_category().message(error); }
 
-std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+std::string QuotedPath(const fs::path& path) { return "'" + path.string() + "'"; }
 
 fs::path DirectoryOf(const fs::path& file) {
   fs::path dir = file.parent_path();
@@ -139,14 +139,14 @@ std::optional<std::string> WriteFileDurably(const fs::path& file, std::string_vi
   std::error_code ec;
   fs::create_directories(dir, ec);
   if (ec) {
-    return "cannot create directory " + Quoted(dir) + ": " + ec.message();
+    return "cannot create directory " + QuotedPath(dir) + ": " + ec.message();
   }
   std::string temp = file.string();
   temp += kTempInfix;
   temp += kTempPattern;
   int fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) {
-    return "cannot create a temporary file in " + Quoted(dir) + ": " + ErrnoText(errno);
+    return "cannot create a temporary file in " + QuotedPath(dir) + ": " + ErrnoText(errno);
   }
   const auto fail = [&](std::string_view step) {
     const int error = errno;
@@ -175,7 +175,7 @@ std::optional<std::string> WriteFileDurably(const fs::path& file, std::string_vi
     return fail("replacing the file failed");
   }
   if (const int error = SyncDirectory(dir); error != 0) {
-    return "the file was replaced but flushing directory " + Quoted(dir) + " failed: " + ErrnoText(error);
+    return "the file was replaced but flushing directory " + QuotedPath(dir) + " failed: " + ErrnoText(error);
   }
   return std::nullopt;
 }

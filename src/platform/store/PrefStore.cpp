@@ -24,7 +24,7 @@ static_assert(std::numeric_limits<float>::is_iec559, "the store's floats are IEE
 // A preference file holds a few kilobytes; anything far larger is not one.
 constexpr std::size_t kMaxFileSize = std::size_t{16} << 20;
 
-std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+std::string QuotedFile(const fs::path& path) { return "'" + path.string() + "'"; }
 
 // When the path is a symbolic link, saving goes to the file it points to (which need not exist
 // yet) rather than replacing the link with a plain file.
@@ -75,7 +75,7 @@ void PrefStore::Open(fs::path file) {
       return;
     case Status::kNotRegular:
       guard_ = Guard::kRefuse;
-      loadProblem_ = store::PrintableLine("cannot load preferences file " + Quoted(file_) +
+      loadProblem_ = store::PrintableLine("cannot load preferences file " + QuotedFile(file_) +
                                           ": it is not a regular file; left it alone and started from defaults");
       return;
     case Status::kTooLarge:
@@ -95,10 +95,10 @@ void PrefStore::Open(fs::path file) {
 void PrefStore::SetAside(const std::string& problem) {
   entries_.clear();
   dirty_ = true;
-  std::string message = "cannot load preferences file " + Quoted(file_) + ": " + problem + "; ";
+  std::string message = "cannot load preferences file " + QuotedFile(file_) + ": " + problem + "; ";
   std::string error;
   if (const auto copy = store::MoveAside(file_, error)) {
-    message += "moved it to " + Quoted(*copy) + " and started from defaults";
+    message += "moved it to " + QuotedFile(*copy) + " and started from defaults";
   } else {
     guard_ = Guard::kMoveAside;
     message += "could not move it aside (" + error + "); started from defaults and will not save over it";
@@ -184,7 +184,7 @@ bool PrefStore::Save() {
     return true;
   }
   const auto fail = [this](const std::string& why) {
-    lastError_ = store::PrintableLine("cannot save preferences to " + Quoted(file_) + ": " + why);
+    lastError_ = store::PrintableLine("cannot save preferences to " + QuotedFile(file_) + ": " + why);
     return false;
   };
   if (guard_ == Guard::kRefuse) {

@@ -8,7 +8,7 @@ namespace nr {
 
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool IsTmxSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 int Base64Value(char c) {
     if (c >= 'A' && c <= 'Z') return c - 'A';
@@ -86,7 +86,7 @@ std::vector<std::uint32_t> TmxTileDataDecoder::DecodeCsv(const TmxXmlFile& file,
         std::size_t i = 0;
         while (i < text.size()) {
             const char c = text[i];
-            if (IsSpace(c)) {
+            if (IsTmxSpace(c)) {
                 ++i;
             } else if (c >= '0' && c <= '9') {
                 if (!expectCell) {
@@ -139,7 +139,7 @@ std::vector<std::uint32_t> TmxTileDataDecoder::DecodeBase64(const TmxXmlFile& fi
         const std::string_view text = child.value();
         for (std::size_t i = 0; i < text.size(); ++i) {
             const char c = text[i];
-            if (IsSpace(c)) continue;
+            if (IsTmxSpace(c)) continue;
             if (c == '=') {
                 padded = true;
                 continue;

@@ -11,7 +11,7 @@ namespace nr {
 
 namespace {
 
-constexpr int kMaxTileSize = 1 << 16;
+constexpr int kMaxTilesetTileSize = 1 << 16;
 constexpr int kMaxTileId = static_cast<int>(TmxTilesetReader::kMaxGid) - 1;
 
 // Tiles in one row or column of a tileset image, as Tiled computes it.
@@ -50,10 +50,10 @@ TmxTileset TmxTilesetReader::Read(const TmxXmlFile& mapFile, pugi::xml_node node
 void TmxTilesetReader::ReadBody(const TmxXmlFile& file, pugi::xml_node node, TmxTileset& tileset) {
     tileset.name = file.StringOr(node, "name");
     tileset.cls = file.StringOr(node, "class");
-    tileset.tileWidth = file.RequireInt(node, "tilewidth", 1, kMaxTileSize);
-    tileset.tileHeight = file.RequireInt(node, "tileheight", 1, kMaxTileSize);
-    tileset.spacing = file.IntOr(node, "spacing", 0, 0, kMaxTileSize);
-    tileset.margin = file.IntOr(node, "margin", 0, 0, kMaxTileSize);
+    tileset.tileWidth = file.RequireInt(node, "tilewidth", 1, kMaxTilesetTileSize);
+    tileset.tileHeight = file.RequireInt(node, "tileheight", 1, kMaxTilesetTileSize);
+    tileset.spacing = file.IntOr(node, "spacing", 0, 0, kMaxTilesetTileSize);
+    tileset.margin = file.IntOr(node, "margin", 0, 0, kMaxTilesetTileSize);
     if (const pugi::xml_node image = node.child("image")) tileset.image = TmxImageReader::Read(file, image);
 
     const int columns = TilesAlong(tileset.image.width, tileset.tileWidth, tileset.spacing, tileset.margin);

@@ -9,7 +9,7 @@ namespace nr {
 
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool IsValueSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -32,8 +32,8 @@ std::optional<T> ParseWhole(std::string_view text) {
 } // namespace
 
 std::string_view TmxValueParser::Trim(std::string_view text) {
-    while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+    while (!text.empty() && IsValueSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsValueSpace(text.back())) text.remove_suffix(1);
     return text;
 }
 

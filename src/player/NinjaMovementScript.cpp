@@ -47,7 +47,6 @@ constexpr float kWallSlide = 0.01f;  // share of the world's gravity he slides d
 constexpr int kFloorParticles = 20, kWallParticles = 20, kDoubleJumpParticles = 10;
 constexpr float kShurikenButtonMaxWidth = 90;  // a wider saved shuriken button is brought back to size
 constexpr Vec2 kShurikenButtonSize{97.5f, 103};
-constexpr Vec3 kHealthBarPlace{-174, -13.25f, 0};  // the health bar's frame on the HUD
 
 const std::string kLeftKeys[] = {"a", "Left"};
 const std::string kRightKeys[] = {"d", "Right"};

@@ -64,6 +64,7 @@ class NinjaMovementScript : public Component {
   static constexpr int kUprightDelaySteps = 5;  // steps without contact before he rights himself
   static constexpr int kFullHealth = 100;
   static constexpr int kHeroLayer = 8;
+  static constexpr Vec3 kHealthBarPlace{-174, -13.25f, 0};  // the health bar's frame on the HUD
   static constexpr float kDashSeconds = 0.4f;
   static constexpr float kDashProbe = 1.0f;   // a dash-layer collider this close ahead stops the motion
   static constexpr float kDashReach = 1.1f;   // radius around him that the dash strikes

@@ -37,7 +37,6 @@ constexpr float kRebornDelay = 3;
 constexpr float kLastLifeDelay = 1;
 constexpr float kControlsBackDelay = 1.5f;
 constexpr float kCameraHurry = 3;
-constexpr Vec3 kHealthBarPlace{-174, -13.25f, 0};
 
 }  // namespace
 

@@ -67,6 +67,15 @@ class LevelRunFixture : public GameFixture {
     return ::testing::AssertionFailure() << "running to x " << x << " stopped at (" << X() << ", " << Y() << ")";
   }
 
+  // Walks either way to `x` and stops there, for a run-up.
+  ::testing::AssertionResult StepTo(float x) {
+    if (Until([&] { return std::fabs(X() - x) < 0.2f && Landed(); }, [&] { Steer(x); }, 5)) {
+      Hold(0);
+      return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "stepping to x " << x << " stopped at (" << X() << ", " << Y() << ")";
+  }
+
   // Jumps (and double-jumps at the top when `twice`) steering toward `target`, until he stands again.
   ::testing::AssertionResult Hop(const std::function<float()>& target, bool twice, const char* what) {
     Tap("Space");

@@ -44,6 +44,7 @@ TEST_F(Truc1LevelTest, LoadsCleanlyWithItsLandmarks) {
 TEST_F(Truc1LevelTest, AScriptedPlayerGetsFromTheFadeInToTheFinishGate) {
   Start();
   ASSERT_LT(X(), 10) << "he starts at the left";
+  ASSERT_TRUE(StepTo(8.0f)) << "a run-up: he walks in up to the mossy stone during the fade";
   ASSERT_TRUE(Hop(11.5f, false, "the mossy stone"));
   ASSERT_TRUE(RunTo(16.0f));
   ASSERT_TRUE(Hop(21.0f, false, "the first gap (3)"));
@@ -58,13 +59,16 @@ TEST_F(Truc1LevelTest, AScriptedPlayerGetsFromTheFadeInToTheFinishGate) {
   ASSERT_TRUE(Ride("Props/Raft", 78.5f));
   ASSERT_GT(Y(), 4) << "carried over the gap";
   ASSERT_TRUE(Hop(83.0f, false, "onto the plateau"));
-  ASSERT_TRUE(RunTo(89.3f));
+  ASSERT_TRUE(RunTo(85.5f));
+  ASSERT_TRUE(Hop(89.0f, false, "off the plateau"));
   ASSERT_TRUE(Hop(93.5f, false, "the stone"));
   ASSERT_TRUE(RunTo(103.3f)) << "walking under the black hole";
   ASSERT_TRUE(Hop(105.5f, false, "the step stone"));
   ASSERT_TRUE(Hop(110.0f, false, "the cellar hut's roof"));
   ASSERT_GT(Y(), 4) << "on the roof, over the cellar door";
-  ASSERT_TRUE(RunTo(133.0f)) << "off the roof and under the ledges";
+  ASSERT_TRUE(RunTo(114.5f));
+  ASSERT_TRUE(Hop(119.0f, false, "off the roof"));
+  ASSERT_TRUE(RunTo(133.0f)) << "under the ledges";
   for (const char* mark : {"Landmarks/CheckpointBridge", "Landmarks/CheckpointCliff", "Landmarks/CheckpointPlateau"})
     EXPECT_TRUE(Get<Checkpoint>(mark)->action) << mark << " was passed";
 

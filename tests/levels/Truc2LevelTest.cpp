@@ -1,131 +1,19 @@
 // The second level loads cleanly with its landmarks, and a scripted player gets through it from the
 // start to the finish gate: every gap, spike strip, step, the wall-jump shaft and both rafts can be
 // crossed with the hero's real jump, double jump and wall jump.
-#include <cmath>
-#include <functional>
 #include <string>
 
-#include "GameFixture.h"
+#include "LevelRunFixture.h"
 #include "enemies/MovingPlatform.h"
 #include "level/Checkpoint.h"
 #include "level/CongChao.h"
-#include "level/MainEventsLog.h"
-#include "platform/physics/Rigidbody2D.h"
-#include "player/NinjaMovementScript.h"
-#include "player/PlayerHealth.h"
 
 namespace nr::test {
 namespace {
 
-class Truc2LevelTest : public GameFixture {
+class Truc2LevelTest : public LevelRunFixture {
  protected:
-  void Start() {
-    LoadScene("Truc2");
-    heroObject = scene().FindWithTag("Player");
-    ASSERT_TRUE(heroObject);
-    hero = heroObject->GetComponent<NinjaMovementScript>();
-    body = heroObject->GetComponent<Rigidbody2D>();
-    health = heroObject->GetComponent<PlayerHealth>();
-    ASSERT_TRUE(hero && body && health);
-    Seconds(MainEventsLog::kFadeSeconds + 0.1);
-  }
-
-  float X() const { return heroObject->transform().position().x; }
-  float Y() const { return heroObject->transform().position().y; }
-  float RaftX(const char* path) { return Find(path)->transform().position().x; }
-  // Fell into a gap, or got hurt (spikes, the black hole).
-  bool Failed() const { return Y() < 0.5f || hero->isDieing || health->currentHealth < health->startingHealth; }
-
-  // -1 holds left, 1 right, 0 neither.
-  void Hold(int dir) {
-    if (dir == held_) return;
-    if (held_ == 1) KeyUp("d");
-    if (held_ == -1) KeyUp("a");
-    if (dir == 1) KeyDown("d");
-    if (dir == -1) KeyDown("a");
-    held_ = dir;
-  }
-  void Steer(float target) { Hold(X() < target - 0.1f ? 1 : X() > target + 0.1f ? -1 : 0); }
-
-  // Runs frames, calling `each` before every frame, until `done` holds; false on a fall or timeout.
-  bool Until(const std::function<bool()>& done, const std::function<void()>& each, double seconds) {
-    for (double t = 0; t < seconds; t += 1.0 / 60.0) {
-      if (done()) return true;
-      if (Failed()) return false;
-      each();
-      Frames(1);
-    }
-    return done();
-  }
-
-  bool Landed() { return hero->IsGrounded && std::fabs(body->velocity().y) < 0.5f; }
-
-  ::testing::AssertionResult RunTo(float x) {
-    if (Until([&] { return X() >= x; }, [&] { Hold(1); }, 20)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "running to x " << x << " stopped at (" << X() << ", " << Y() << ")";
-  }
-
-  // Jumps (and double-jumps at the top when `twice`) steering toward `target`, until he stands again.
-  ::testing::AssertionResult Hop(const std::function<float()>& target, bool twice, const char* what) {
-    Tap("Space");
-    bool left = false, second = !twice;
-    const bool ok = Until([&] { return left && second && Landed() && std::fabs(X() - target()) < 1.6f; },
-                          [&] {
-                            left = left || !hero->IsGrounded;
-                            Steer(target());
-                            if (left && !second && body->velocity().y < 0.5f) {
-                              Tap("Space");
-                              second = true;
-                            }
-                          },
-                          4);
-    if (ok) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << what << ": ended at (" << X() << ", " << Y() << "), health "
-                                         << health->currentHealth;
-  }
-  ::testing::AssertionResult Hop(float target, bool twice, const char* what) {
-    return Hop([target] { return target; }, twice, what);
-  }
-
-  // Stays on the raft until it reaches `end`.
-  ::testing::AssertionResult Ride(const char* raft, float end) {
-    if (Until([&] { return std::fabs(RaftX(raft) - end) < 0.15f; }, [&] { Steer(RaftX(raft)); }, 10))
-      return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "riding " << raft << ": at (" << X() << ", " << Y() << ")";
-  }
-  ::testing::AssertionResult WaitForRaft(const char* raft, float at) {
-    Hold(0);
-    if (Until([&] { return std::fabs(RaftX(raft) - at) < 0.15f; }, [] {}, 10)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << raft << " never came to x " << at;
-  }
-
-  // Up the shaft between the hanging wall (right face x 67) and the cliff's face (x 70), jumping from
-  // wall to wall, then onto the cliff top (y 6).
-  ::testing::AssertionResult ClimbTheShaft() {
-    Tap("Space");
-    int wallJumps = 0;
-    const bool ok = Until([&] { return Landed() && X() > 70.5f && Y() > 6; },
-                          [&] {
-                            if (Y() > 6.9f) {
-                              Hold(1);
-                            } else if (hero->WallTouch) {
-                              const int away = X() > 68.5f ? -1 : 1;
-                              Hold(away);
-                              Tap("Space");
-                              ++wallJumps;
-                            }
-                          },
-                          8);
-    if (ok && wallJumps > 0) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "the shaft: ended at (" << X() << ", " << Y() << ") after "
-                                         << wallJumps << " wall jumps";
-  }
-
-  GameObject* heroObject = nullptr;
-  NinjaMovementScript* hero = nullptr;
-  Rigidbody2D* body = nullptr;
-  PlayerHealth* health = nullptr;
-  int held_ = 0;
+  Truc2LevelTest() : LevelRunFixture("Truc2") {}
 };
 
 TEST_F(Truc2LevelTest, LoadsCleanlyWithItsLandmarks) {
@@ -163,7 +51,7 @@ TEST_F(Truc2LevelTest, AScriptedPlayerGetsFromTheStartToTheFinishGate) {
   ASSERT_TRUE(RunTo(48.2f));
   ASSERT_TRUE(Hop(55.5f, false, "the third gap (5)"));
   ASSERT_TRUE(RunTo(69.2f));
-  ASSERT_TRUE(ClimbTheShaft());
+  ASSERT_TRUE(ClimbTheShaft(67, 70, 6));
 
   ASSERT_TRUE(RunTo(80.0f));
   ASSERT_TRUE(WaitForRaft("Props/RaftA", 83.5f));

@@ -1,0 +1,146 @@
+#pragma once
+// A level from the build list played with live keys by a scripted player: steering toward a spot,
+// jumps and double jumps, wall jumps up a shaft and raft rides. Every step fails on a fall into a gap
+// or any damage (spikes, the black hole), and reports where the hero ended up.
+#include <cmath>
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "GameFixture.h"
+#include "level/MainEventsLog.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "player/NinjaMovementScript.h"
+#include "player/PlayerHealth.h"
+
+namespace nr::test {
+
+class LevelRunFixture : public GameFixture {
+ protected:
+  explicit LevelRunFixture(std::string sceneName) : sceneName_(std::move(sceneName)) {}
+
+  // Loads the level (again) and waits out the opening fade; the hero then stands at the start.
+  void Start() {
+    Hold(0);
+    LoadScene(sceneName_);
+    heroObject = scene().FindWithTag("Player");
+    ASSERT_TRUE(heroObject);
+    hero = heroObject->GetComponent<NinjaMovementScript>();
+    body = heroObject->GetComponent<Rigidbody2D>();
+    health = heroObject->GetComponent<PlayerHealth>();
+    ASSERT_TRUE(hero && body && health);
+    Seconds(MainEventsLog::kFadeSeconds + 0.1);
+  }
+
+  float X() const { return heroObject->transform().position().x; }
+  float Y() const { return heroObject->transform().position().y; }
+  float RaftX(const char* path) { return Find(path)->transform().position().x; }
+  // Fell into a gap, or got hurt (spikes, the black hole).
+  bool Failed() const { return Y() < 0.5f || hero->isDieing || health->currentHealth < health->startingHealth; }
+
+  // -1 holds left, 1 right, 0 neither.
+  void Hold(int dir) {
+    if (dir == held_) return;
+    if (held_ == 1) KeyUp("d");
+    if (held_ == -1) KeyUp("a");
+    if (dir == 1) KeyDown("d");
+    if (dir == -1) KeyDown("a");
+    held_ = dir;
+  }
+  void Steer(float target) { Hold(X() < target - 0.1f ? 1 : X() > target + 0.1f ? -1 : 0); }
+
+  // Runs frames, calling `each` before every frame, until `done` holds; false on a fall or timeout.
+  bool Until(const std::function<bool()>& done, const std::function<void()>& each, double seconds) {
+    for (double t = 0; t < seconds; t += 1.0 / 60.0) {
+      if (done()) return true;
+      if (Failed()) return false;
+      each();
+      Frames(1);
+    }
+    return done();
+  }
+
+  bool Landed() { return hero->IsGrounded && std::fabs(body->velocity().y) < 0.5f; }
+
+  ::testing::AssertionResult RunTo(float x) {
+    if (Until([&] { return X() >= x; }, [&] { Hold(1); }, 20)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "running to x " << x << " stopped at (" << X() << ", " << Y() << ")";
+  }
+
+  // Walks either way to `x` and stops there, for a run-up.
+  ::testing::AssertionResult StepTo(float x) {
+    if (Until([&] { return std::fabs(X() - x) < 0.2f && Landed(); }, [&] { Steer(x); }, 5)) {
+      Hold(0);
+      return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "stepping to x " << x << " stopped at (" << X() << ", " << Y() << ")";
+  }
+
+  // Jumps (and double-jumps at the top when `twice`) steering toward `target`, until he stands again.
+  ::testing::AssertionResult Hop(const std::function<float()>& target, bool twice, const char* what) {
+    Tap("Space");
+    bool left = false, second = !twice;
+    const bool ok = Until([&] { return left && second && Landed() && std::fabs(X() - target()) < 1.6f; },
+                          [&] {
+                            left = left || !hero->IsGrounded;
+                            Steer(target());
+                            if (left && !second && body->velocity().y < 0.5f) {
+                              Tap("Space");
+                              second = true;
+                            }
+                          },
+                          4);
+    if (ok) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << what << ": ended at (" << X() << ", " << Y() << "), health "
+                                         << health->currentHealth;
+  }
+  ::testing::AssertionResult Hop(float target, bool twice, const char* what) {
+    return Hop([target] { return target; }, twice, what);
+  }
+
+  // Stays on the raft until it reaches `end`.
+  ::testing::AssertionResult Ride(const char* raft, float end) {
+    if (Until([&] { return std::fabs(RaftX(raft) - end) < 0.15f; }, [&] { Steer(RaftX(raft)); }, 10))
+      return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "riding " << raft << ": at (" << X() << ", " << Y() << ")";
+  }
+  ::testing::AssertionResult WaitForRaft(const char* raft, float at) {
+    Hold(0);
+    if (Until([&] { return std::fabs(RaftX(raft) - at) < 0.15f; }, [] {}, 10)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << raft << " never came to x " << at;
+  }
+
+  // Up a shaft between a hanging wall (its right face at `wallFace`) and a cliff's face (at
+  // `cliffFace`), jumping from wall to wall, then onto the cliff top (at `top`). He starts standing in
+  // the shaft's foot.
+  ::testing::AssertionResult ClimbTheShaft(float wallFace, float cliffFace, float top) {
+    Tap("Space");
+    int wallJumps = 0;
+    const float middle = (wallFace + cliffFace) / 2;
+    const bool ok = Until([&] { return Landed() && X() > cliffFace + 0.5f && Y() > top; },
+                          [&] {
+                            if (Y() > top + 0.9f) {
+                              Hold(1);
+                            } else if (hero->WallTouch) {
+                              Hold(X() > middle ? -1 : 1);
+                              Tap("Space");
+                              ++wallJumps;
+                            }
+                          },
+                          8);
+    if (ok && wallJumps > 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the shaft: ended at (" << X() << ", " << Y() << ") after "
+                                         << wallJumps << " wall jumps";
+  }
+
+  GameObject* heroObject = nullptr;
+  NinjaMovementScript* hero = nullptr;
+  Rigidbody2D* body = nullptr;
+  PlayerHealth* health = nullptr;
+
+ private:
+  std::string sceneName_;
+  int held_ = 0;
+};
+
+}  // namespace nr::test

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,7 @@ namespace nr {
 namespace {
 
 constexpr float kLandingPress = 300;   // force × normal pressing him onto the ground
+constexpr float kSupportMargin = 0.15f;  // units his support must reach past his centre on both sides
 constexpr float kPressedUpToTilt = 10;  // degrees off the ground's normal beyond which he is not pressed
 constexpr float kSurfacePush = 100;    // force × normal on or off a wall or a steep face
 constexpr float kGroundTorque = 1000;  // × degrees × step time, aligning him with the ground
@@ -732,19 +734,33 @@ void NinjaMovementScript::HoldOnWall(const Collision2D& c, float dt) {
   }
 }
 
+bool NinjaMovementScript::SupportedUnderCentre(const Collision2D& c) const {
+  const Vec2 centre = body_->worldCenterOfMass();
+  const Vec2 right = VisualRight();
+  float lo = std::numeric_limits<float>::max(), hi = std::numeric_limits<float>::lowest();
+  for (const ContactPoint2D& p : c.contacts()) {
+    const float d = Vec2::Dot(p.point - centre, right);
+    lo = std::min(lo, d);
+    hi = std::max(hi, d);
+  }
+  return lo <= -kSupportMargin && hi >= kSupportMargin;
+}
+
 void NinjaMovementScript::HoldOnGround(const Collision2D& c, float dt) {
   WallTouch = false;
   WalledToObjectsList.clear();
   const GameObject& o = c.collider->gameObject();
   if (!Contains(GroundedToObjectsList, &o)) return;
   Rigidbody2D& rb = *body_;
+  const bool supported = SupportedUnderCentre(c);
   for (const ContactPoint2D& p : c.contacts()) {
     const Vec2 n = p.normal;
     if (ContactNormals::IsGroundLike(n, Box())) {
       const float steer = ContactNormals::SteeringAngle(n, transform().up());
       rb.AddTorque(steer * kGroundTorque * dt);
-      // Knocked onto his side, the press would pin him there: he gets up first.
-      if (std::fabs(steer) < kPressedUpToTilt) rb.AddForce(n * -kLandingPress);
+      // The press would tip him over an edge that is all to one side of him, and pin him when he
+      // has been knocked onto his side: then he is let go until he stands over his support again.
+      if (supported && std::fabs(steer) < kPressedUpToTilt) rb.AddForce(n * -kLandingPress);
     } else {
       rb.AddForce(n * kSurfacePush);
     }

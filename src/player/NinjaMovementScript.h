@@ -286,6 +286,8 @@ class NinjaMovementScript : public Component {
   void FixStateFrom(const ContactPoint2D& p, GameObject& o);
   void HoldOnWall(const Collision2D& c, float dt);
   void HoldOnGround(const Collision2D& c, float dt);
+  // Whether the contact points of `c` reach well past his centre of mass on both sides.
+  bool SupportedUnderCentre(const Collision2D& c) const;
   void ResetToAirborne();
 
  public:

@@ -1,4 +1,5 @@
-// Knocked over on the ground, the hero gets back on his feet instead of lying pinned or spinning.
+// The hero keeps his feet: knocked over on the ground he gets up instead of lying pinned or spinning,
+// and running off an edge he leaves it level instead of tipping over the corner.
 #include "HeroFixture.h"
 
 namespace nr::test {
@@ -20,6 +21,19 @@ TEST_F(UprightTest, OnHisSideOnTheGroundHeGetsUpWithoutSpinning) {
     EXPECT_LT(fastest, 1500) << "degrees per second";
     EXPECT_TRUE(hero->IsGrounded);
   }
+}
+
+TEST_F(UprightTest, RunningOffALedgeHeStaysUpright) {
+  LoadSettled("hero_ledge.tmx");
+  KeyDown("d");
+  float worst = 0;
+  for (int i = 0; i < 240 && !(Pos().x > 24 && hero->IsGrounded && Pos().y < 3); ++i) {
+    Frames(1);
+    worst = std::max(worst, std::fabs(body->rotation()));
+  }
+  KeyUp("d");
+  EXPECT_LT(worst, 30) << "degrees of tilt going over the edge";
+  EXPECT_GT(Pos().x, 24);
 }
 
 }  // namespace nr::test

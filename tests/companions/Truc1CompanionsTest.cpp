@@ -10,9 +10,9 @@
 namespace nr::test {
 namespace {
 
-class Truc1LevelTest : public CompanionFixture {};
+class Truc1CompanionsTest : public CompanionFixture {};
 
-TEST_F(Truc1LevelTest, LoadsWithEveryCompanionWired) {
+TEST_F(Truc1CompanionsTest, LoadsWithEveryCompanionWired) {
   LoadScene("Truc1");
   EXPECT_EQ(scene().buildIndex(), 1);
   Steps(3);
@@ -34,7 +34,7 @@ TEST_F(Truc1LevelTest, LoadsWithEveryCompanionWired) {
   EXPECT_EQ(Pos("ShieldRing"), VongBaoVe::kParking);
 }
 
-TEST_F(Truc1LevelTest, TheCameraKeepsItsHeightWhileTheHeroRunsIn) {
+TEST_F(Truc1CompanionsTest, TheCameraKeepsItsHeightWhileTheHeroRunsIn) {
   LoadScene("Truc1");
   const Vec3 start = Pos("Cam");
   Seconds(2);

@@ -386,8 +386,15 @@ void NinjaMovementScript::FillHealth() {
   playerHealth = player ? player->GetComponent<PlayerHealth>() : nullptr;
   PlayerHealth* health = playerHealth.get();
   if (!health) return;
-  health->startingHealth = health->currentHealth = kFullHealth;
+  health->startingHealth = kFullHealth;
   health->MaxHealth(kFullHealth);
+  RefillHealth();
+}
+
+void NinjaMovementScript::RefillHealth() {
+  PlayerHealth* health = playerHealth.get();
+  if (!health) return;
+  health->currentHealth = kFullHealth;
   if (Slider* bar = health->healthSlider.get()) {
     bar->SetValue(static_cast<float>(kFullHealth));
     if (Transform* frame = bar->transform().parent()) frame->SetLocalPosition(kHealthBarPlace);

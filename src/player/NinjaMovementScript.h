@@ -253,6 +253,8 @@ class NinjaMovementScript : public Component {
   void WriteMissingPreferences();
   void ApplySavedButtonLayout();
   void FillHealth();
+  // Full health, with the bar full and back in its place on the HUD.
+  void RefillHealth();
   void PrepareTrails();
   void StartOpeningFade();
   void ResetSkillState();
@@ -295,8 +297,6 @@ class NinjaMovementScript : public Component {
 
  private:
   bool GodMode() const;
-  int HitDamage(int minDamage, int maxDamage);
-  void React(bool ignoredWhileDashing, bool shieldMatters, int minDamage, int maxDamage, const char* cause);
   void React(const Hit& hit);
   void ShowRemains(const std::string& d, Vec2 at);
   void EnterGate(GameObject* target, int kind, bool runOn);

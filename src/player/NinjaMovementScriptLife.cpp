@@ -18,7 +18,6 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/store/PrefStore.h"
-#include "platform/ui/Slider.h"
 #include "player/CameraFollowTarget.h"
 #include "player/NinjaMovementScript.h"
 #include "player/PlayerHealth.h"
@@ -42,8 +41,9 @@ constexpr float kCameraHurry = 3;
 
 // What a reaction ignores and what it costs.
 struct NinjaMovementScript::Hit {
-  bool ignoredWhileDashing;
-  int minDamage, maxDamage;  // Random(min, max): min..max-1 outside the first level
+  bool ignoredWhileDashing, ignoredWhileShielded;
+  bool lightOnFirstLevel;    // Random(5, 20) instead on the first level
+  int minDamage, maxDamage;  // Random(min, max): min..max-1
   const char* cause;
 };
 
@@ -51,38 +51,35 @@ namespace {
 
 using Hit = NinjaMovementScript::Hit;
 
-constexpr Hit kStab{true, 20, 50, "Xien"};
-constexpr Hit kShot{true, 20, 50, "Ban"};
-constexpr Hit kArrow{true, 50, 70, "arrow"};
-constexpr Hit kFire{false, 20, 50, "Chay"};
-constexpr Hit kFireball{false, 100, 101, "Chay"};
-constexpr Hit kPoison{false, 20, 50, "Doc"};
-constexpr Hit kLightning{false, 20, 50, "Giat"};
+constexpr Hit kStab{true, true, true, 20, 50, "Xien"};
+constexpr Hit kShot{true, true, true, 20, 50, "Ban"};
+constexpr Hit kArrow{true, true, true, 50, 70, "arrow"};
+constexpr Hit kFire{false, true, true, 20, 50, "Chay"};
+constexpr Hit kFireball{false, true, true, 100, 101, "Chay"};
+constexpr Hit kPoison{false, true, true, 20, 50, "Doc"};
+constexpr Hit kLightning{false, true, true, 20, 50, "Giat"};
+constexpr Hit kPlain{false, false, true, 20, 50, ""};
+constexpr Hit kKillZone{false, false, false, 100, 101, "KillZone"};  // the whole health in every level
 
 }  // namespace
 
 bool NinjaMovementScript::GodMode() const { return runtime().prefs().GetInt("GodMode") != 0; }
 
-int NinjaMovementScript::HitDamage(int minDamage, int maxDamage) {
-  Random& random = runtime().random();
-  return scene().buildIndex() == kFirstLevel ? random.Range(5, 20) : random.Range(minDamage, maxDamage);
-}
-
-// The common path of every reaction; `shieldMatters` is false only for the kill zone and NinjaDies.
-void NinjaMovementScript::React(bool ignoredWhileDashing, bool shieldMatters, int minDamage, int maxDamage,
-                                const char* cause) {
-  if (isDieing || (shieldMatters && BVed) || (ignoredWhileDashing && dashing)) return;
+// The common path of every reaction.
+void NinjaMovementScript::React(const Hit& hit) {
+  if (isDieing || (hit.ignoredWhileShielded && BVed) || (hit.ignoredWhileDashing && dashing)) return;
   if (GodMode()) {
     isDieing = false;
     return;
   }
-  const int damage = HitDamage(minDamage, maxDamage);
+  Random& random = runtime().random();
+  const int damage = hit.lightOnFirstLevel && scene().buildIndex() == kFirstLevel
+                         ? random.Range(5, 20)
+                         : random.Range(hit.minDamage, hit.maxDamage);
   if (playerHealth && playerHealth->TakeDamage(damage) > 0) return;
   isDieing = true;
-  iDie(cause);
+  iDie(hit.cause);
 }
-
-void NinjaMovementScript::React(const Hit& hit) { React(hit.ignoredWhileDashing, true, hit.minDamage, hit.maxDamage, hit.cause); }
 
 void NinjaMovementScript::NinjaBiXien() { React(kStab); }
 void NinjaMovementScript::NinjaBiBan() { React(kShot); }
@@ -93,19 +90,8 @@ void NinjaMovementScript::NinjaBiDinhDoc() { React(kPoison); }
 void NinjaMovementScript::NinjaBiMuoiDot() { React(kPoison); }
 void NinjaMovementScript::NinjaBiSetGiat() { React(kLightning); }
 void NinjaMovementScript::Exp() { React(kFire); }
-void NinjaMovementScript::NinjaDies() { React(false, false, 20, 50, ""); }
-
-// The kill zone costs the whole health in every level.
-void NinjaMovementScript::NinjaDiesKillZone() {
-  if (isDieing) return;
-  if (GodMode()) {
-    isDieing = false;
-    return;
-  }
-  if (playerHealth && playerHealth->TakeDamage(kFullHealth) > 0) return;
-  isDieing = true;
-  iDie("KillZone");
-}
+void NinjaMovementScript::NinjaDies() { React(kPlain); }
+void NinjaMovementScript::NinjaDiesKillZone() { React(kKillZone); }
 
 // The black hole: no damage and no god mode, only the dash and the shield save him.
 void NinjaMovementScript::NinjaBiXien2() {
@@ -215,13 +201,7 @@ void NinjaMovementScript::iReborn() {
   body_->SetPosition(ActiveCheckpoint.xy());
   if (cameraScript) cameraScript->FollowSpeed -= kCameraHurry;
   body_->SetVelocity({0, 0});
-  if (PlayerHealth* health = playerHealth.get()) {
-    health->currentHealth = kFullHealth;
-    if (Slider* bar = health->healthSlider.get()) {
-      bar->SetValue(static_cast<float>(kFullHealth));
-      if (Transform* frame = bar->transform().parent()) frame->SetLocalPosition(kHealthBarPlace);
-    }
-  }
+  RefillHealth();
   PrepareTrails();
 }
 

@@ -12,6 +12,7 @@
 
 #include "platform/core/ContentError.h"
 #include "platform/core/Runtime.h"
+#include "platform/render/ImageLimits.h"
 #include "platform/render/PngCheck.h"
 
 namespace nr {
@@ -59,9 +60,14 @@ SurfacePtr Decode(const fs::path& file) {
   std::string problem;
   if (png && !CheckPng(bytes.data(), bytes.size(), problem)) throw ContentError(file.string(), problem);
   const char* type = png ? "PNG" : (ext == ".svg" ? "SVG" : nullptr);
-  if (type && std::strcmp(type, "SVG") == 0 &&
-      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()).find("<svg") == std::string_view::npos)
-    throw ContentError(file.string(), "not an SVG file (no <svg> element)");
+  if (type && std::strcmp(type, "SVG") == 0) {
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (text.find("<svg") == std::string_view::npos) throw ContentError(file.string(), "not an SVG file (no <svg> element)");
+    // The rasteriser draws at the size the file asks for: refuse absurd ones before it starts.
+    double w = 0, h = 0;
+    if (ReadSvgSize(text, w, h))
+      if (std::string problem = ImageSizeProblem(w, h); !problem.empty()) throw ContentError(file.string(), problem);
+  }
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!rw) throw ContentError(file.string(), "cannot be read: " + ContentError::OneLine(SDL_GetError()));
   SurfacePtr pixels(type ? IMG_LoadTyped_RW(rw, 1, type) : IMG_Load_RW(rw, 1));
@@ -137,6 +143,8 @@ const SpriteLibrary::Image& SpriteLibrary::LoadImage(const fs::path& file) {
   if (!IsFile(file)) throw ContentError(file.string(), "no such image file");
   SurfacePtr pixels = Decode(file);
   if (pixels->w <= 0 || pixels->h <= 0) throw ContentError(file.string(), "the image has no pixels");
+  if (std::string problem = ImageSizeProblem(pixels->w, pixels->h); !problem.empty())
+    throw ContentError(file.string(), problem);
 
   Image img;
   if (auto s = sheetOfImage_.find(key); s != sheetOfImage_.end()) {

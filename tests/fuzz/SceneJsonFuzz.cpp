@@ -2,28 +2,13 @@
 #include <cstdint>
 #include <string>
 
+#include "FuzzComponents.h"
 #include "platform/core/ContentError.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneJson.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/store/PrefStore.h"
-
-namespace {
-class Spinner : public nr::Component {
-  NR_COMPONENT(Spinner, nr::Component)
- public:
-  float speed = 1;
-  int count = 0;
-  std::string label;
-  nr::Ref<nr::GameObject> target;
-  std::vector<nr::Vec2> points;
-  static void Reflect(nr::TypeBuilder<Spinner>& t) {
-    t.Field("speed", &Spinner::speed).Field("count", &Spinner::count).Field("label", &Spinner::label)
-        .Field("target", &Spinner::target).Field("points", &Spinner::points);
-  }
-};
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   nr::Json doc = nr::Json::parse(data, data + size, nullptr, false);
@@ -32,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   nr::Runtime rt(prefs, 1);
   rt.SetQuietLog(true);
   nr::TypeRegistry types;
-  types.Add<Spinner>();
+  types.Add<nr::fuzz::Spinner>();
   nr::Scene& scene = rt.CreateEmptyScene();
   try {
     nr::SceneJsonLoader(scene, types, rt.resources()).LoadDocument(doc, "fuzz.json");

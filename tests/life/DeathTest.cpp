@@ -6,6 +6,7 @@
 #include "player/CameraFollowTarget.h"
 #include "player/XacChetChay.h"
 #include "platform/anim/Animator.h"
+#include "platform/fx/ParticleSystem.h"
 
 namespace nr::test {
 
@@ -154,6 +155,27 @@ TEST_F(DeathTest, HeWaitsOutADeathWithoutSpinning) {
   Seconds(3.0);
   ASSERT_FALSE(hero->isDieing);
   EXPECT_LT(std::fabs(heroObject->transform().rotation()), 15.0f);
+}
+
+// His trail streams behind him while he runs, not while he stands, and is hidden while he is dead.
+TEST_F(DeathTest, HisTrailFollowsHisRunAndIsHiddenWhileHeIsDead) {
+  Start();
+  ASSERT_TRUE(hero->trainLine);
+  auto* trail = hero->trainLine->GetComponent<ParticleSystem>();
+  ASSERT_TRUE(trail);
+  Seconds(0.5);
+  EXPECT_EQ(trail->particleCount(), 0) << "standing still";
+  KeyDown("d");
+  Seconds(0.3);
+  EXPECT_GT(trail->particleCount(), 3);
+  KeyUp("d");
+  hero->NinjaBiChay2();
+  EXPECT_FALSE(hero->trainLine->activeSelf());
+  Seconds(3.1);
+  ASSERT_FALSE(hero->isDieing);
+  EXPECT_TRUE(hero->trainLine->activeSelf());
+  Seconds(0.3);
+  EXPECT_EQ(trail->particleCount(), 0) << "the way back to the checkpoint leaves no trail";
 }
 
 }  // namespace nr::test

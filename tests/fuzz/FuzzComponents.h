@@ -1,12 +1,16 @@
 #pragma once
-// A component type with one field of each kind the scene readers handle, for the fuzz targets
-// that build objects from JSON.
+// What the fuzz targets that build objects from JSON share: a component type with one field of
+// each kind the scene readers handle, and a runtime to build into.
 #include <string>
 #include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Reflection.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Scene.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/store/PrefStore.h"
 
 namespace nr::fuzz {
 
@@ -22,6 +26,18 @@ class Spinner : public nr::Component {
     t.Field("speed", &Spinner::speed).Field("count", &Spinner::count).Field("label", &Spinner::label)
         .Field("target", &Spinner::target).Field("points", &Spinner::points);
   }
+};
+
+// A quiet runtime with an empty scene and the Spinner type, for one input.
+struct FuzzScene {
+  FuzzScene() {
+    rt.SetQuietLog(true);
+    types.Add<Spinner>();
+  }
+  nr::PrefStore prefs;
+  nr::Runtime rt{prefs, 1};
+  nr::TypeRegistry types;
+  nr::Scene& scene = rt.CreateEmptyScene();
 };
 
 }  // namespace nr::fuzz

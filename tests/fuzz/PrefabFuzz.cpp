@@ -8,32 +8,23 @@
 
 #include "FuzzComponents.h"
 #include "platform/core/ContentError.h"
-#include "platform/core/Runtime.h"
-#include "platform/core/Scene.h"
 #include "platform/core/SceneJson.h"
-#include "platform/core/TypeRegistry.h"
-#include "platform/store/PrefStore.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   nr::Json doc = nr::Json::parse(data, data + size, nullptr, false);
   if (doc.is_discarded()) return 0;
-  nr::PrefStore prefs;
-  nr::Runtime rt(prefs, 1);
-  rt.SetQuietLog(true);
-  nr::TypeRegistry types;
-  types.Add<nr::fuzz::Spinner>();
-  nr::Scene& scene = rt.CreateEmptyScene();
+  nr::fuzz::FuzzScene world;
   auto prefab = std::make_unique<nr::Prefab>();
   prefab->name = "P";
   prefab->file = "fuzz.json";
   prefab->root = std::move(doc);
   const nr::Prefab& added = *prefab;
-  rt.resources().Add(typeid(nr::Prefab), std::move(prefab));
+  world.rt.resources().Add(typeid(nr::Prefab), std::move(prefab));
   try {
-    nr::SceneJsonLoader loader(scene, types, rt.resources());
+    nr::SceneJsonLoader loader(world.scene, world.types, world.rt.resources());
     loader.InstantiatePrefab(added);
     loader.LoadDocument(nr::Json::parse(R"({"objects": [{"prefab": "P", "name": "Second"}]})"), "scene.json");
-    rt.Frame(1.0 / 60);
+    world.rt.Frame(1.0 / 60);
   } catch (const nr::ContentError& e) {
     if (std::string_view(e.what()).find('\n') != std::string_view::npos) std::abort();
   }

@@ -51,14 +51,20 @@ class StalledDisk : public store::FileLayer {
   bool timedOut_ = false;
 };
 
-class PrefStoreBackground : public test::StoreDirTest {};
+class PrefStoreBackground : public test::StoreDirTest {
+ protected:
+  // Opens the test's file in `store`, saving on the writer thread through `disk`.
+  void OpenOn(PrefStore& store, store::FileLayer& disk) {
+    store.SetFileLayer(disk);
+    store.SetBackgroundSaving(true);
+    store.Open(PrefsFile());
+  }
+};
 
 TEST_F(PrefStoreBackground, SaveReturnsWhileTheDiskIsBusyAndTheNewestValuesWin) {
   StalledDisk disk;
   PrefStore store;
-  store.SetFileLayer(disk);
-  store.SetBackgroundSaving(true);
-  store.Open(PrefsFile());
+  OpenOn(store, disk);
   store.SetInt("Coin", 1);
   ASSERT_TRUE(store.Save());
   disk.WaitUntilStalled(1);  // the first write is stuck in its flush
@@ -82,9 +88,7 @@ TEST_F(PrefStoreBackground, TheStoresEndWaitsForTheWriteInProgress) {
   StalledDisk disk;
   {
     PrefStore store;
-    store.SetFileLayer(disk);
-    store.SetBackgroundSaving(true);
-    store.Open(PrefsFile());
+    OpenOn(store, disk);
     store.SetInt("Coin", 7);
     store.Save();
     disk.WaitUntilStalled(1);

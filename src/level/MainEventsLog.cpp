@@ -407,8 +407,8 @@ void MainEventsLog::TruPhiCheck() {
   RefreshWallet();
   if (HUDText* out = HUDOut.get())
     if (NinjaMovementScript* hero = Hero()) {
-      out->ShowCoinHudOut(-checkCoin, hero->transform());
-      out->ShowDMHudOut(-checkDm, hero->transform());
+      out->ShowCoinHudOut(SaturatingSub(0, checkCoin), hero->transform());
+      out->ShowDMHudOut(SaturatingSub(0, checkDm), hero->transform());
     }
   CheckEnough();
 }

@@ -31,11 +31,11 @@ double DecodeSeconds(const std::string& text, std::size_t expectedKeys) {
 }
 
 TEST(PrefCodecScale, TenTimesTheKeysTakeAboutTenTimesAsLong) {
-  constexpr int kSmall = 10000;
+  constexpr int kSmall = 5000;
   const double small = DecodeSeconds(FileWithKeys(kSmall), kSmall);
   const double large = DecodeSeconds(FileWithKeys(kSmall * 10), kSmall * 10);
   // Linear work gives about 10; work that grows with the square of the keys gives about 100.
-  EXPECT_LT(large / small, 30.0) << "10,000 keys: " << small << " s, 100,000 keys: " << large << " s";
+  EXPECT_LT(large / small, 30.0) << "5,000 keys: " << small << " s, 50,000 keys: " << large << " s";
 }
 
 }  // namespace

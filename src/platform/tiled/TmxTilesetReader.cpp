@@ -1,6 +1,7 @@
 #include "platform/tiled/TmxTilesetReader.h"
 
 #include "platform/tiled/TmxImageReader.h"
+#include "platform/tiled/TmxObjectReader.h"
 #include "platform/tiled/TmxPropertyReader.h"
 
 #include <algorithm>
@@ -76,6 +77,14 @@ void TmxTilesetReader::ReadBody(const TmxXmlFile& file, pugi::xml_node node, Tmx
         file.Fail(node, TmxXmlFile::Describe(node) + ": tile id " + std::to_string(duplicate->id) +
                             " appears more than once");
     }
+    for (const TmxTile& tile : tileset.tiles) {
+        for (const TmxFrame& frame : tile.animation) {
+            if (static_cast<std::uint32_t>(frame.tileId) >= tileset.GidSpan()) {
+                file.Fail(node, TmxXmlFile::Describe(node) + ": the animation of tile " + std::to_string(tile.id) +
+                                    " shows tile " + std::to_string(frame.tileId) + ", which the tileset does not have");
+            }
+        }
+    }
 }
 
 TmxTile TmxTilesetReader::ReadTile(const TmxXmlFile& file, pugi::xml_node node) {
@@ -85,6 +94,21 @@ TmxTile TmxTilesetReader::ReadTile(const TmxXmlFile& file, pugi::xml_node node) 
     tile.cls = file.StringOr(node, "class", file.StringOr(node, "type"));
     tile.properties = TmxPropertyReader::Read(file, node);
     if (const pugi::xml_node image = node.child("image")) tile.image = TmxImageReader::Read(file, image);
+    if (const pugi::xml_node group = node.child("objectgroup")) {
+        for (pugi::xml_node shape : group.children("object")) {
+            TmxObject object;
+            TmxObjectReader::Apply(file, shape, object);
+            tile.shapes.push_back(std::move(object));
+        }
+    }
+    if (const pugi::xml_node animation = node.child("animation")) {
+        for (pugi::xml_node frame : animation.children("frame")) {
+            TmxFrame f;
+            f.tileId = file.RequireInt(frame, "tileid", 0, kMaxTileId);
+            f.durationMs = file.RequireInt(frame, "duration", 0, 3600 * 1000);
+            tile.animation.push_back(f);
+        }
+    }
     return tile;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -45,8 +46,25 @@ std::string HexColor(const Json& c) {
   return text;
 }
 
+// Engine fields are floats: 0.4f reads back as 0.4000000059604645 in double. Seven significant
+// digits give the value as it was written.
+Json Tidy(const Json& v) {
+  if (v.is_number_float()) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.7g", v.get<double>());
+    return std::strtod(text, nullptr);
+  }
+  if (v.is_array() || v.is_object()) {
+    Json out = v;
+    for (auto& e : out) e = Tidy(e);
+    return out;
+  }
+  return v;
+}
+
 // A field value as Tiled writes a member of that type.
-Json TiledValue(FieldKind kind, const Json& v) {
+Json TiledValue(FieldKind kind, const Json& raw) {
+  const Json v = Tidy(raw);
   switch (kind) {
     case FieldKind::Bool: return v.is_boolean() ? v.get<bool>() : (v.is_number() && v.get<double>() != 0);
     case FieldKind::Int: return v.is_number() ? Json(static_cast<long long>(v.get<double>())) : Json(0);

@@ -252,6 +252,16 @@ class Builder {
   }
 
   void Override(GameObject* go, const TmxProperty& p, GameObject* scope) {
+    if (p.type == TmxPropertyType::Class) {
+      // A property of a component's class (from the Tiled project file) sets that component's
+      // fields, one member each.
+      for (const TmxProperty& m : p.members) {
+        TmxProperty qualified = m;
+        qualified.name = p.propertyType + "." + m.name;
+        Override(go, qualified, scope);
+      }
+      return;
+    }
     std::string type, field = p.name;
     if (auto dot = p.name.rfind('.'); dot != std::string::npos) {
       type = p.name.substr(0, dot);

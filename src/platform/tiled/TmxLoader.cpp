@@ -180,23 +180,30 @@ void TmxLoader::ReadChunks(pugi::xml_node node, pugi::xml_node data) {
 }
 
 void TmxLoader::PlaceChunks(pugi::xml_node root) {
-    // The map covers every chunk of every layer; its top-left cell becomes the origin.
+    // The map becomes the rectangle of the tiles in use (chunks are padded with empty cells);
+    // its top-left cell becomes the origin. A map with no tile keeps its declared size.
     long long left = 0, top = 0, right = map_.width, bottom = map_.height;
     bool any = false;
     for (const PendingLayer& pending : pendingChunks_) {
         for (const Chunk& c : pending.chunks) {
-            if (!any) {
-                left = c.x, top = c.y, right = c.x + c.width, bottom = c.y + c.height;
-                any = true;
+            for (std::size_t i = 0; i < c.gids.size(); ++i) {
+                if (c.gids[i] == 0) continue;
+                const long long x = c.x + static_cast<long long>(i % static_cast<std::size_t>(c.width));
+                const long long y = c.y + static_cast<long long>(i / static_cast<std::size_t>(c.width));
+                if (!any) {
+                    left = right = x;
+                    top = bottom = y;
+                    any = true;
+                }
+                left = std::min(left, x);
+                top = std::min(top, y);
+                right = std::max(right, x + 1);
+                bottom = std::max(bottom, y + 1);
             }
-            left = std::min<long long>(left, c.x);
-            top = std::min<long long>(top, c.y);
-            right = std::max<long long>(right, c.x + c.width);
-            bottom = std::max<long long>(bottom, c.y + c.height);
         }
     }
     if (right - left > kMaxMapSide || bottom - top > kMaxMapSide) {
-        file_.Fail(root, "the chunks of this infinite map span more than " + std::to_string(kMaxMapSide) + " tiles");
+        file_.Fail(root, "the tiles of this infinite map span more than " + std::to_string(kMaxMapSide) + " tiles");
     }
     map_.originX = static_cast<int>(left);
     map_.originY = static_cast<int>(top);
@@ -210,10 +217,11 @@ void TmxLoader::PlaceChunks(pugi::xml_node root) {
         layer.height = map_.height;
         layer.gids.assign(width * static_cast<std::size_t>(map_.height), 0);
         for (const Chunk& c : pending.chunks) {
-            for (int row = 0; row < c.height; ++row) {
-                const std::size_t to = static_cast<std::size_t>(c.y - top + row) * width + static_cast<std::size_t>(c.x - left);
-                std::copy_n(c.gids.begin() + static_cast<std::ptrdiff_t>(row) * c.width, c.width,
-                            layer.gids.begin() + static_cast<std::ptrdiff_t>(to));
+            for (std::size_t i = 0; i < c.gids.size(); ++i) {
+                if (c.gids[i] == 0) continue;  // so every cell in use lies inside the rectangle
+                const long long x = c.x + static_cast<long long>(i % static_cast<std::size_t>(c.width)) - left;
+                const long long y = c.y + static_cast<long long>(i / static_cast<std::size_t>(c.width)) - top;
+                layer.gids[static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)] = c.gids[i];
             }
         }
     }

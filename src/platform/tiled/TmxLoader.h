@@ -12,7 +12,7 @@
 namespace nr {
 
 // Builds a TmxMap from a .tmx document. Only orthogonal maps are accepted; infinite maps are
-// cut to the rectangle their chunks cover. Every problem is reported as a ContentError naming
+// cut to the rectangle of the tiles in use. Every problem is reported as a ContentError naming
 // the file (and line) at fault.
 class TmxLoader {
 public:

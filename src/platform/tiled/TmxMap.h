@@ -23,7 +23,7 @@ public:
     static TmxMap Parse(std::string_view xml, const std::filesystem::path& file);
 
     std::filesystem::path file;
-    // Size in tiles and tile size in pixels. For infinite maps, the rectangle their chunks cover.
+    // Size in tiles and tile size in pixels. For infinite maps, the rectangle of the tiles in use.
     int width = 0;
     int height = 0;
     int tileWidth = 0;

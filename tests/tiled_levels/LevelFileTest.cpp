@@ -40,6 +40,18 @@ TEST_F(LevelFileTest, PlaysAMapOutsideTheBuildListWithItsBaseAndTemplates) {
   EXPECT_EQ(Get<ParallaxLayer>("Far")->factor, Vec2(0.5f, 1.0f));
   EXPECT_FALSE(Get<ParallaxLayer>("Ground")) << "layers without a parallax factor stay put";
 
+  // The image collection: one tileset per image, its own size; a tile object draws its tile.
+  const auto& sets = Get<TileLayerRenderer>("Far")->tilesets;
+  ASSERT_EQ(sets.size(), 3u);
+  EXPECT_EQ(sets[2].firstGid, 6u);
+  EXPECT_EQ(sets[2].tileWidth, 32);
+  EXPECT_EQ(sets[2].tileHeight, 96);
+  auto* crate = Get<TileLayerRenderer>("Actors/Crate/Tile");
+  ASSERT_TRUE(crate);
+  EXPECT_EQ(crate->GetTile(0, 0), 5u);
+  EXPECT_EQ(crate->tilesets.front().firstGid, 5u) << "the tile's own tileset scales it to the object";
+  EXPECT_EQ(crate->cellSize(), Vec2(0.64f, 0.64f));
+
   auto* gate = Get<CongChao>("Actors/Gate");
   auto* shifted = Get<CongChao>("Actors/Shifted");
   ASSERT_TRUE(gate && shifted);

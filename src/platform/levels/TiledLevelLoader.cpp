@@ -1,5 +1,6 @@
 #include "platform/levels/TiledLevelLoader.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <unordered_map>
@@ -176,6 +177,7 @@ class Builder {
       r->tilesets = DrawTileSets();
       r->tileWidthUnits = static_cast<float>(map_.tileWidth / ppu_);
       r->tileHeightUnits = static_cast<float>(map_.tileHeight / ppu_);
+      r->unitsPerPixel = 1.0f / ppu_;
       r->sortingOrder = layer.properties.GetInt("sortingOrder", order);
       r->SetTiles(layer.width, layer.height, layer.gids);
       r->color = LayerColor(layer);
@@ -271,6 +273,25 @@ class Builder {
       throw ContentError(file_, "object \"" + go->Path() + "\": no component field \"" + p.name + "\" for its property");
   }
 
+  // A tile object without a class is decoration: it draws its tile over its rectangle (a child
+  // whose grid corner is the object's bottom-left), in the layer's tint and opacity.
+  void DrawTileObject(GameObject* go, const TmxObject& o, Vec2 size, const TmxObjectGroup& group) {
+    if (!(size.x > 0 && size.y > 0)) return;
+    GameObject* tile = scene_.CreateObject("Tile", &go->transform());
+    tile->transform().SetLocalPosition(Vec3(-size.x * 0.5f, -size.y * 0.5f, 0));
+    auto* r = tile->AddComponent<TileLayerRenderer>();
+    r->tilesets = DrawTileSets();
+    // The tile's own tileset first: its tile size scales the picture to the object's rectangle.
+    const uint32_t id = TileGid::Id(o.gid);
+    std::stable_partition(r->tilesets.begin(), r->tilesets.end(), [id](const TileSet& t) { return t.Owns(id); });
+    r->tileWidthUnits = size.x;
+    r->tileHeightUnits = size.y;
+    r->sortingOrder = group.properties.GetInt("sortingOrder", 0);
+    r->SetTiles(1, 1, {o.gid});
+    r->color = LayerColor(group);
+    AddAnimations(tile, *r);
+  }
+
   void BuildObjects(const TmxObjectGroup& group) {
     GameObject* parent = scene_.CreateObject(group.name);
     parent->SetActive(group.visible);
@@ -291,6 +312,7 @@ class Builder {
       if (o.kind == TmxObjectKind::Rect || o.kind == TmxObjectKind::Ellipse) pos += Vec2{size.x * 0.5f, -size.y * 0.5f};
       else if (o.kind == TmxObjectKind::Tile) pos += Vec2{size.x * 0.5f, size.y * 0.5f};
       go->transform().SetPosition(Vec3(pos.x, pos.y, go->transform().position().z));
+      if (o.kind == TmxObjectKind::Tile && o.cls.empty()) DrawTileObject(go, o, size, group);
       if (o.rotation != 0) go->transform().SetRotation(static_cast<float>(-o.rotation));
       if (o.kind == TmxObjectKind::Rect && size.x > 0 && size.y > 0)
         if (auto* box = go->GetComponent<BoxCollider2D>()) box->SetSize(size);

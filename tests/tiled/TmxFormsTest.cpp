@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TiledForms.h"
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -42,13 +44,7 @@ TEST_P(TmxFormTest, LoadsTheSameTilesAsTheCsvForm) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, TmxFormTest,
-                         ::testing::Values("blocks_base64.tmx", "blocks_zlib.tmx", "blocks_gzip.tmx", "blocks_zstd.tmx",
-                                           "blocks_xml.tmx", "blocks_infinite_csv.tmx", "blocks_infinite_zlib.tmx",
-                                           "blocks_infinite_zstd.tmx"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                             std::string name = std::filesystem::path(info.param).stem().string();
-                             return name.substr(name.find('_') + 1);
-                         });
+                         test::TiledForms(), test::TiledFormName);
 
 TEST(TmxTilesetFeaturesTest, ReadsCollisionShapesAndAnimationsFromTheExternalTileset) {
     const TmxMap map = TmxMap::Load(kForms / "blocks_csv.tmx");

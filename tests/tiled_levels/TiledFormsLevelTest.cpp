@@ -3,6 +3,8 @@
 // are used, images elsewhere refused.
 #include <gtest/gtest.h>
 
+#include "../tiled/TiledForms.h"
+
 #include <filesystem>
 #include <fstream>
 
@@ -61,13 +63,7 @@ TEST_P(EveryFormTest, BuildsTheSameTilesAndColliders) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, EveryFormTest,
-                         ::testing::Values("blocks_base64.tmx", "blocks_zlib.tmx", "blocks_gzip.tmx", "blocks_zstd.tmx",
-                                           "blocks_xml.tmx", "blocks_infinite_csv.tmx", "blocks_infinite_zlib.tmx",
-                                           "blocks_infinite_zstd.tmx"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                           std::string name = std::filesystem::path(info.param).stem().string();
-                           return name.substr(name.find('_') + 1);
-                         });
+                         test::TiledForms(), test::TiledFormName);
 
 TEST_F(TiledFormsLevelTest, TileShapesCollideByTheirShapeAndOtherTilesWhole) {
   const BuiltLayer built = Build("blocks_csv.tmx");

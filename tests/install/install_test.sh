@@ -20,8 +20,13 @@ for f in bin/nightraven share/nightraven/content/scenes.json share/applications/
 done
 grep -q "^Exec=nightraven$" "$tmp/prefix/share/applications/$id.desktop" || fail "the desktop entry does not start nightraven"
 grep -q "^Icon=$id$" "$tmp/prefix/share/applications/$id.desktop" || fail "the desktop entry names another icon"
+# The checkers come with tools/install-deps.sh (desktop-file-utils, appstream).
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$tmp/prefix/share/applications/$id.desktop" || fail "desktop-file-validate"
+fi
+if command -v appstreamcli >/dev/null; then
+  appstreamcli validate --no-net "$tmp/prefix/share/metainfo/$id.metainfo.xml" >"$tmp/appstream.log" 2>&1 ||
+    fail "appstreamcli validate: $(cat "$tmp/appstream.log")"
 fi
 
 # The tree works wherever it is put.

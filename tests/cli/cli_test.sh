@@ -46,6 +46,10 @@ cmp -s "$tmp/dump1" "$tmp/dump2" || fail "two identical runs gave different dump
 expect_status 0 "--level" "$bin" --headless --level "$data/tiled/forms/play.tmx" --seconds 1 --prefs "$tmp/l.json" --dump - --content "$content"
 grep -q '"name": *"play"' "$tmp/out" || fail "--level: the dump does not show the scene \"play\""
 grep -q '"tag": *"Player"' "$tmp/out" || fail "--level: the map's hero is missing"
+head -c 500 "$data/tiled/forms/play.tmx" >"$tmp/broken.tmx"
+expect_status 1 "--level broken map" "$bin" --headless --level "$tmp/broken.tmx" --prefs "$tmp/l.json" --content "$content"
+one_line_error "--level broken map"
+grep -q "broken.tmx" "$tmp/err" || fail "--level: the error does not name the map"
 expect_status 2 "--level missing file" "$bin" --headless --level "$tmp/none.tmx" --prefs "$tmp/l.json" --content "$content"
 one_line_error "--level missing file"
 

@@ -139,6 +139,15 @@ INSTANTIATE_TEST_SUITE_P(
                  "object template 'crate.tx' not found"},
         BadInput{"BadTintColor", [] { return MapWith(Layer("1,1,1,1", R"(encoding="csv")") + R"(<imagelayer name="I" tintcolor="#zz"/>)"); },
                  "<imagelayer 'I'>: bad tintcolor '#zz'"},
+        BadInput{"TileSubRectangle", [] {
+                     return MapWith(R"(<tileset firstgid="5" name="c" tilewidth="16" tileheight="16" tilecount="1" columns="0">)"
+                                    R"(<tile id="0" x="8" y="0" width="8" height="16"><image source="a.png" width="16" height="16"/></tile></tileset>)");
+                 },
+                 "tile 0 shows part of its image"},
+        BadInput{"GridRenderSize", [] {
+                     return MapWith(R"(<tileset firstgid="5" name="g" tilewidth="16" tileheight="16" tilecount="1" tilerendersize="grid"/>)");
+                 },
+                 "set 'Tile Render Size' to 'Tile Size'"},
         BadInput{"AnimationOutsideTileset", [] {
                      return MapWith(R"(<tileset firstgid="5" name="a" tilewidth="16" tileheight="16" tilecount="2" columns="2">)"
                                     R"(<tile id="0"><animation><frame tileid="7" duration="100"/></animation></tile></tileset>)");

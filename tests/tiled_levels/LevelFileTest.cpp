@@ -75,6 +75,11 @@ TEST_F(LevelFileTest, ReloadingKeepsTheHerosPlace) {
   Seconds(0.5);
   const Vec3 before = scene().FindWithTag("Player")->transform().position();
   ASSERT_GT(before.x, 3.0f) << "the hero walked";
+  // The Far layer (parallax factor 0.5) has moved by half the camera's way from the origin.
+  const Vec3 camera = scene().FindWithTag("Cam")->transform().position();
+  ASSERT_GT(camera.x, 1.0f);
+  EXPECT_NEAR(Find("Far")->transform().position().x, camera.x * 0.5f, 1e-3);
+  EXPECT_NEAR(Find("Far")->transform().position().y, 0.0f, 1e-5) << "parallax y 1: no vertical shift";
   scene().CreateObject("FromBeforeTheReload");
   game.ReloadScene();
   EXPECT_FALSE(Find("FromBeforeTheReload")) << "the scene was built anew";

@@ -137,6 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "bad point '4;4'"},
         BadInput{"MissingTemplate", [] { return MapWith(Objects(R"(<object id="1" template="crate.tx"/>)")); },
                  "object template 'crate.tx' not found"},
+        BadInput{"TemplateTilesetNotInMap", [] { return MapWith(Objects(R"(<object id="1" template="templates/block.tx"/>)")); },
+                 "the template's tileset"},
         BadInput{"BadTintColor", [] { return MapWith(Layer("1,1,1,1", R"(encoding="csv")") + R"(<imagelayer name="I" tintcolor="#zz"/>)"); },
                  "<imagelayer 'I'>: bad tintcolor '#zz'"},
         BadInput{"TileSubRectangle", [] {

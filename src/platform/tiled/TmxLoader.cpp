@@ -282,8 +282,8 @@ TmxObject TmxLoader::ReadTemplate(pugi::xml_node node, std::string_view source) 
         const auto owner = std::find_if(map_.tilesets.begin(), map_.tilesets.end(),
                                         [&](const TmxTileset& t) { return t.source == tsx; });
         if (owner == map_.tilesets.end()) {
-            tx.Fail(ts, "the template's tileset " + TmxXmlFile::Quote(tsx.string()) + " is not in the map " +
-                            TmxXmlFile::Quote(file_.Path().string()));
+            file_.Fail(node, TmxXmlFile::Describe(node) + ": the template's tileset " + TmxXmlFile::Quote(tsx.string()) +
+                                 " is not in the map (add it to the map)");
         }
         const std::uint32_t id = TileGid::Id(object.gid);
         if (id < firstGid) tx.Fail(body, "gid " + std::to_string(id) + " is below the tileset's firstgid");

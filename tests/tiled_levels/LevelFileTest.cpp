@@ -13,6 +13,7 @@
 #include "level/CongChao.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/render/ParallaxLayer.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/render/TileLayerRenderer.h"
 
 namespace nr::test {
@@ -39,6 +40,11 @@ TEST_F(LevelFileTest, PlaysAMapOutsideTheBuildListWithItsBaseAndTemplates) {
   ASSERT_TRUE(Get<ParallaxLayer>("Far"));
   EXPECT_EQ(Get<ParallaxLayer>("Far")->factor, Vec2(0.5f, 1.0f));
   EXPECT_FALSE(Get<ParallaxLayer>("Ground")) << "layers without a parallax factor stay put";
+  auto* sky = Get<SpriteRenderer>("Sky");
+  ASSERT_TRUE(sky) << "an image layer whose picture lies beside the map";
+  EXPECT_TRUE(sky->repeatX);
+  EXPECT_EQ(sky->sprite->rect.w, 32);
+  EXPECT_EQ(Get<ParallaxLayer>("Sky")->factor, Vec2(0.2f, 1.0f));
 
   // The image collection: one tileset per image, its own size; a tile object draws its tile.
   const auto& sets = Get<TileLayerRenderer>("Far")->tilesets;

@@ -214,6 +214,10 @@ class Builder {
     r->sprite = SpriteFor(layer.image.source, "image layer \"" + layer.name + "\"");
     r->sortingOrder = layer.properties.GetInt("sortingOrder", -100 + order);
     r->color = LayerColor(layer);
+    // Tiled's "Repeat X" fills the view sideways, like the base scene's backgrounds.
+    r->repeatX = layer.repeatX;
+    if (layer.repeatY)
+      throw ContentError(file_, "image layer \"" + layer.name + "\": repeating vertically is not supported (switch off 'Repeat Y')");
     // The image's top-left corner sits at the layer offset, as in Tiled; sprites draw about their pivot.
     Vec2 topLeft = ToWorld(layer.offsetX, layer.offsetY);
     Vec2 size = {static_cast<float>(layer.image.width / ppu_), static_cast<float>(layer.image.height / ppu_)};

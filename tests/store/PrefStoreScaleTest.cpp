@@ -1,6 +1,7 @@
 // Reading a preference file costs time in proportion to its size, however many keys it holds.
+#include <time.h>
+
 #include <algorithm>
-#include <chrono>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -16,14 +17,21 @@ std::string FileWithKeys(int count) {
   return store::EncodeEntries(entries);
 }
 
+// Processor time of this thread, so that other work on a busy machine does not count.
+double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 // The best of a few runs, in seconds, of decoding `text`, which must succeed.
 double DecodeSeconds(const std::string& text, std::size_t expectedKeys) {
   double best = 1e9;
-  for (int run = 0; run < 3; ++run) {
+  for (int run = 0; run < 5; ++run) {
     store::PrefEntries entries;
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ThreadSeconds();
     const auto problem = store::DecodeEntries(text, entries);
-    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    best = std::min(best, ThreadSeconds() - start);
     EXPECT_FALSE(problem.has_value()) << *problem;
     EXPECT_EQ(entries.size(), expectedKeys);
   }

@@ -1,0 +1,80 @@
+#include "menus/MainSlideLevels.h"
+
+#include "level/HubWidgets.h"
+#include "platform/anim/Tween.h"
+#include "platform/core/Runtime.h"
+#include "platform/store/PrefStore.h"
+#include "platform/ui/RectTransform.h"
+
+namespace nr {
+
+void MainSlideLevels::Reflect(TypeBuilder<MainSlideLevels>& t) {
+  t.Field("content", &MainSlideLevels::content)
+      .Field("bigLevelName", &MainSlideLevels::bigLevelName)
+      .Field("scrollTongText", &MainSlideLevels::scrollTongText)
+      .Field("required", &MainSlideLevels::required)
+      .Field("requiredKey", &MainSlideLevels::requiredKey)
+      .Field("requiredValue", &MainSlideLevels::requiredValue)
+      .Field("firstLevel", &MainSlideLevels::firstLevel)
+      .Field("requiredText", &MainSlideLevels::requiredText)
+      .Field("target", &MainSlideLevels::target)
+      .Field("fr", &MainSlideLevels::fr)
+      .Field("target1", &MainSlideLevels::target1)
+      .Field("fr1", &MainSlideLevels::fr1)
+      .Field("lvMax", &MainSlideLevels::lvMax)
+      .Field("allScroll", &MainSlideLevels::allScroll)
+      .Field("tg", &MainSlideLevels::tg)
+      .Field("scrollTong", &MainSlideLevels::scrollTong)
+      .Method("SlideLevel", &MainSlideLevels::SlideLevel);
+}
+
+int MainSlideLevels::ChapterScrolls(const PrefStore& store, const std::string& prefix) {
+  if (!store.HasKey(prefix + "1")) return 0;
+  int total = 0;
+  for (int i = kLevelsPerChapter; i >= 1; --i) total += store.GetInt(prefix + std::to_string(i) + "Scroll");
+  return total;
+}
+
+void MainSlideLevels::Awake() {
+  if (!required) return;
+  const int total = ChapterScrolls(runtime().prefs(), requiredKey);
+  const bool lacking = total < requiredValue;
+  if (lacking)
+    if (GameObject* first = firstLevel.get()) first->SendMessage("CheckFirstLevel");
+  hub::Show(requiredText, lacking);
+}
+
+void MainSlideLevels::Start() {
+  scrollTong = ChapterScrolls(runtime().prefs(), bigLevelName);
+  hub::SetText(scrollTongText, std::to_string(scrollTong) + TotalSuffix());
+}
+
+void MainSlideLevels::OnEnable() {
+  const PrefStore& store = runtime().prefs();
+  RectTransform* strip = content.get();
+  if (!strip || !store.HasKey(bigLevelName + "1")) return;
+  // The strip's place in its row, in canvas pixels.
+  fr = strip->anchoredPosition.x;
+  fr1 = strip->anchoredPosition;
+  int highest = 1;
+  tg = false;
+  for (int i = kLevelsPerChapter; i >= 2 && !tg; --i) {
+    lvMax = bigLevelName + std::to_string(i);
+    if (store.GetInt(lvMax) == 1) {
+      highest = i;
+      tg = true;
+    }
+  }
+  if (static_cast<int>(target.size()) < highest) return;  // no position given for that level
+  target1 = target[highest - 1];
+  Tween::CancelAll(*this);
+  Tween::Value(*this, fr, target1, kSlideSeconds, [this](float x) { SlideLevel(x); }).SetEase(Ease::OutQuad);
+}
+
+void MainSlideLevels::SlideLevel(float x) {
+  RectTransform* strip = content.get();
+  if (!strip) return;
+  strip->anchoredPosition.x = x;
+}
+
+}  // namespace nr

@@ -45,6 +45,9 @@ SIZES = [
     (r"bienhinh_[a-z]+", (120, 120)),
     (r"ui/health_bar_frame", (420, 48)), (r"ui/health_bar_fill", (400, 32)), (r"ui/button_round", (160, 160)),
     (r"ui/icon_\w+", (96, 96)),
+    (r"ui/menu/(title|board_\w+)", (1280, 720)), (r"ui/menu/costume_\w+", (200, 200)),
+    (r"ui/menu/(lock)", (64, 64)), (r"ui/menu/glow", (160, 160)),
+    (r"ui/menu/(level_button|node|node_lit)", (120, 120)), (r"ui/menu/panel", (400, 300)),
 ]
 
 

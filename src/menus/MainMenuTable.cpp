@@ -81,6 +81,9 @@ const MainMenuRow kMainMenuRows[] = {
     {kEq, "Username", "Имя игрока", "Benutzername"},
     {kEq, "BEAR TRAPS DISABLE DASHING SKILLS", "МЕДВЕЖЬИ ЛОВУШКИ ОТКЛЮЧАЮТ СТРЕМИТЕЛЬНУЮ АТАКУ",
      "BÄRENFALLEN DEAKTIVIEREN", -4, -4},
+    // The desktop menu's own texts.
+    {kEq, "Privacy Policy", "Конфиденциальность", "Datenschutz"},
+    {kEq, "video not available", "видео недоступно", "video nicht verfügbar"},
 };
 // clang-format on
 

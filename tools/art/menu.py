@@ -326,6 +326,28 @@ def panel():
     return svg
 
 
+def icon_gear():
+    svg = Svg(96, 96)
+    c = (48.0, 48.0)
+    teeth = []
+    for k in range(16):
+        a = k * 22.5
+        r = 40 if k % 2 == 0 else 31
+        teeth += [g.polar(c, r, a - 7), g.polar(c, r, a + 7)]
+    svg.path(Path().poly(teeth), P.STEEL.base, P.INK, 3.0, join="round")
+    svg.circle(c, 22, P.STEEL.shadow, P.INK, 2.5)
+    svg.circle(c, 11, P.UI_PANEL.shadow, P.INK, 2.5)
+    return svg
+
+
+def icon_video():
+    svg = Svg(96, 96)
+    svg.rect(8, 22, 60, 52, P.SCARF.base, P.INK, 3.0, rx=8)
+    svg.path(Path().poly([(68, 40), (90, 26), (90, 70), (68, 56)]), P.SCARF.shadow, P.INK, 3.0, join="round")
+    svg.path(Path().poly([(30, 34), (50, 48), (30, 62)]), P.WHITE, P.INK, 2.0, join="round")
+    return svg
+
+
 def build():
     yield "ui/menu/title", title()
     for name, fn in (("truc", board_truc), ("rung", board_rung), ("nui", board_nui), ("fin", board_fin),
@@ -339,3 +361,5 @@ def build():
     yield "ui/menu/node", node(False)
     yield "ui/menu/node_lit", node(True)
     yield "ui/menu/panel", panel()
+    yield "ui/menu/icon_gear", icon_gear()
+    yield "ui/menu/icon_video", icon_video()

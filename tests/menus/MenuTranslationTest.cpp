@@ -18,27 +18,27 @@ class MenuTranslationTest : public MenuFixture {
   Text* At(const std::string& path) { return Get<Text>(path); }
 };
 
-constexpr const char* kPlay = "Canvas/LevelBoard/PlayButton/Label";           // "Play", 36, Sickamore
-constexpr const char* kMusic = "Canvas/Settings/Box/Music/Label";             // "Music : On", 28
-constexpr const char* kGodMode = "Canvas/Settings/Box/GodMode/Label";         // "God Mode : Off", 28
-constexpr const char* kCostumes = "Canvas/Shop1/Box/Title";                   // "COSTUME SHOP", set to 13
-constexpr const char* kAboutHP = "Canvas/Upgrade/Box/HP/About";               // contains "Increase Oruku's life"
-constexpr const char* kCoins = "Canvas/LevelBoard/Wallet/CoinText";           // a number, the default font
+constexpr const char* kPlayLabel = "Canvas/LevelBoard/PlayButton/Label";           // "Play", 36, Sickamore
+constexpr const char* kMusicLabel = "Canvas/Settings/Box/Music/Label";             // "Music : On", 28
+constexpr const char* kGodModeLabel = "Canvas/Settings/Box/GodMode/Label";         // "God Mode : Off", 28
+constexpr const char* kCostumeTitle = "Canvas/Shop1/Box/Title";                   // "COSTUME SHOP", set to 13
+constexpr const char* kAboutHPLabel = "Canvas/Upgrade/Box/HP/About";               // contains "Increase Oruku's life"
+constexpr const char* kBoardCoins = "Canvas/LevelBoard/Wallet/CoinText";           // a number, the default font
 
 TEST_F(MenuTranslationTest, RussianTakesTheRussianRowsAndFontWithTheirSizes) {
   OpenIn(1);
-  EXPECT_EQ(At(kPlay)->text, "Играть");
-  EXPECT_EQ(At(kPlay)->font->name, "Kashima");
-  EXPECT_EQ(At(kPlay)->fontSize, 36 - mainlv::kSceneFontShrink);
-  EXPECT_EQ(At(kMusic)->text, "Музыка: вкл");
-  EXPECT_EQ(At(kMusic)->fontSize, 28 - 7 - 2);
-  EXPECT_EQ(At(kGodMode)->text, "Режим бог: выкл");
-  EXPECT_EQ(At(kGodMode)->fontSize, 28 - 7 - 2);
-  EXPECT_EQ(At(kCostumes)->text, "МАГАЗИН КОСТЮМОВ");
-  EXPECT_EQ(At(kCostumes)->fontSize, 13) << "this row sets the size";
-  EXPECT_EQ(At(kAboutHP)->text, "Увеличивает жизни Оруку.\nДополнительно увеличивает длительность щита.")
+  EXPECT_EQ(At(kPlayLabel)->text, "Играть");
+  EXPECT_EQ(At(kPlayLabel)->font->name, "Kashima");
+  EXPECT_EQ(At(kPlayLabel)->fontSize, 36 - mainlv::kSceneFontShrink);
+  EXPECT_EQ(At(kMusicLabel)->text, "Музыка: вкл");
+  EXPECT_EQ(At(kMusicLabel)->fontSize, 28 - 7 - 2);
+  EXPECT_EQ(At(kGodModeLabel)->text, "Режим бог: выкл");
+  EXPECT_EQ(At(kGodModeLabel)->fontSize, 28 - 7 - 2);
+  EXPECT_EQ(At(kCostumeTitle)->text, "МАГАЗИН КОСТЮМОВ");
+  EXPECT_EQ(At(kCostumeTitle)->fontSize, 13) << "this row sets the size";
+  EXPECT_EQ(At(kAboutHPLabel)->text, "Увеличивает жизни Оруку.\nДополнительно увеличивает длительность щита.")
       << "a containing row replaces the whole text";
-  EXPECT_EQ(At(kCoins)->font, nullptr) << "only the scene font is swapped";
+  EXPECT_EQ(At(kBoardCoins)->font, nullptr) << "only the scene font is swapped";
 }
 
 TEST_F(MenuTranslationTest, GermanKeepsTheSizeOfTheMusicOffLabelAndTakesTheGermanFont) {
@@ -47,22 +47,22 @@ TEST_F(MenuTranslationTest, GermanKeepsTheSizeOfTheMusicOffLabelAndTakesTheGerma
   prefs().SetFloat("AudioValue", 0);
   prefs().SetInt("GodMode", 1);
   OpenMenu();
-  EXPECT_EQ(At(kMusic)->text, "Musik: Aus");
-  EXPECT_EQ(At(kMusic)->fontSize, 28 - 7);
-  EXPECT_EQ(At(kGodMode)->text, "Gott Modus: An");
-  EXPECT_EQ(At(kGodMode)->fontSize, 28 - 7 - 2);
-  EXPECT_EQ(At(kPlay)->text, "Spielen");
-  EXPECT_EQ(At(kPlay)->font->name, "Neu");
+  EXPECT_EQ(At(kMusicLabel)->text, "Musik: Aus");
+  EXPECT_EQ(At(kMusicLabel)->fontSize, 28 - 7);
+  EXPECT_EQ(At(kGodModeLabel)->text, "Gott Modus: An");
+  EXPECT_EQ(At(kGodModeLabel)->fontSize, 28 - 7 - 2);
+  EXPECT_EQ(At(kPlayLabel)->text, "Spielen");
+  EXPECT_EQ(At(kPlayLabel)->font->name, "Neu");
   EXPECT_EQ(TextAt("Canvas/Upgrade/Box/Tabs/HPTab/Label"), "MEDITATION") << "kept in German";
 }
 
 TEST_F(MenuTranslationTest, TheSwitchesSpeakTheLanguageWithoutChangingSizes) {
   OpenIn(1);
-  const int size = At(kMusic)->fontSize;
+  const int size = At(kMusicLabel)->fontSize;
   Click("Canvas/LevelBoard/SettingsButton");
   Click("Canvas/Settings/Box/Music");
-  EXPECT_EQ(At(kMusic)->text, "Музыка: выкл");
-  EXPECT_EQ(At(kMusic)->fontSize, size);
+  EXPECT_EQ(At(kMusicLabel)->text, "Музыка: выкл");
+  EXPECT_EQ(At(kMusicLabel)->fontSize, size);
 }
 
 TEST_F(MenuTranslationTest, SwitchingFromRussianToGermanStartsAgainFromTheEnglishTexts) {
@@ -70,19 +70,19 @@ TEST_F(MenuTranslationTest, SwitchingFromRussianToGermanStartsAgainFromTheEnglis
   const int authoredPlay = 36;
   menu()->OnDropDownChanged(2);
   EXPECT_EQ(prefs().GetInt("Language"), 2);
-  EXPECT_EQ(At(kPlay)->text, "Spielen");
+  EXPECT_EQ(At(kPlayLabel)->text, "Spielen");
   // Sizes start again from the authored ones; the Russian font stays, so it is not shrunk again.
-  EXPECT_EQ(At(kPlay)->fontSize, authoredPlay);
-  EXPECT_EQ(At(kPlay)->font->name, "Kashima") << "a font given earlier stays";
-  EXPECT_EQ(At(kMusic)->text, "Musik: An");
-  EXPECT_EQ(At(kMusic)->fontSize, 28 - 2) << "the label shows the state again, once resized";
+  EXPECT_EQ(At(kPlayLabel)->fontSize, authoredPlay);
+  EXPECT_EQ(At(kPlayLabel)->font->name, "Kashima") << "a font given earlier stays";
+  EXPECT_EQ(At(kMusicLabel)->text, "Musik: An");
+  EXPECT_EQ(At(kMusicLabel)->fontSize, 28 - 2) << "the label shows the state again, once resized";
   EXPECT_EQ(TextAt("Canvas/Settings/Box/Language/Caption"), "Русский") << "the drop-down's options stay";
 
   menu()->OnDropDownChanged(0);
   EXPECT_EQ(SceneAfterFrame(), "Select");
   Frames(1);
-  EXPECT_EQ(At(kPlay)->text, "Play");
-  EXPECT_EQ(At(kPlay)->font->name, "Sickamore");
+  EXPECT_EQ(At(kPlayLabel)->text, "Play");
+  EXPECT_EQ(At(kPlayLabel)->font->name, "Sickamore");
 }
 
 TEST_F(MenuTranslationTest, RowsMatchWholeTextsExceptTheContainingOnes) {

@@ -13,6 +13,7 @@
 #include "menus/SceneLink.h"
 #include "menus/ShopCanvas.h"
 #include "menus/StarTree.h"
+#include "menus/bbb.h"
 #include "menus/mainlv.h"
 #include "platform/core/TypeRegistry.h"
 
@@ -40,6 +41,7 @@ void RegisterMenuTypes(TypeRegistry& types) {
   types.Add<StarTreeHP>();
   types.Add<StarTreeTrans>();
   types.Add<UpgrageCanvas>();
+  types.Add<bbb>();
   types.Add<mainlv>();
 }
 

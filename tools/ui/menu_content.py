@@ -461,7 +461,7 @@ def story_stand_in():
             [label("Label", "loading...", (0, 0), (400, 80), 40, TITLE_FONT)], active=False),
     ])
     story = obj("Story", [{"type": "SceneLink", "fields": {"nextScene": "Select", "autoSeconds": 6,
-                                                            "loading": "Canvas/Loading"}}])
+                                                            "loading": "Canvas/Loading"}}, {"type": "bbb"}])
     return {"objects": [story, ui]}
 
 

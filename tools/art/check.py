@@ -27,7 +27,7 @@ ALLOWED = {"svg", "defs", "g", "path", "circle", "ellipse", "rect", "line", "pol
            "linearGradient", "radialGradient", "stop"}
 
 SIZES = [
-    (r"hero/hero_\w+_\d+", (200, 200)),
+    (r"hero/hero_\w+_\d+", (200, 200)), (r"hero/costume/NINJA\d/hero_\w+_\d+", (200, 200)),
     (r"hero/ragdoll_head", (72, 72)), (r"hero/ragdoll_torso", (64, 80)), (r"hero/ragdoll_arm", (40, 80)),
     (r"hero/ragdoll_leg", (56, 96)), (r"fx/flame", (48, 64)), (r"fx/bolt", (48, 48)),
     (r"fx/shuriken", (64, 64)), (r"fx/shield_ring", (220, 220)), (r"fx/dust_puff", (96, 64)),

@@ -18,6 +18,11 @@ inline constexpr const char* kSceneFont = "Sickamore";
 // The drop-down's own option texts, which a language change leaves alone.
 inline bool IsOptionText(const std::string& s) { return s == "English" || s == "Русский" || s == "Deutsche"; }
 
+// A table row's English key against a widget's text: the whole text, or anywhere in it.
+inline bool Matches(const std::string& text, const char* key, bool contains) {
+  return contains ? text.find(key) != std::string::npos : text == key;
+}
+
 // Picks one of three texts by language; any other index gives null.
 inline const char* Pick(int language, const char* en, const char* ru, const char* de) {
   switch (language) {

@@ -91,8 +91,7 @@ const MainMenuRow kMainMenuRows[] = {
 
 const MainMenuRow* MainMenuTable::Find(const std::string& text) {
   for (const MainMenuRow& row : kMainMenuRows) {
-    const bool match = row.contains ? text.find(row.english) != std::string::npos : text == row.english;
-    if (match) return &row;
+    if (lang::Matches(text, row.english, row.contains)) return &row;
   }
   return nullptr;
 }

@@ -80,9 +80,8 @@ void bbb::Translate(Text& text, int language) {
   if (language != lang::kRussian && language != lang::kGerman) return;
   int index = 0;
   for (const InSceneRow& row : kInSceneRows) {
-    const bool match = row.contains ? text.text.find(row.english) != std::string::npos : text.text == row.english;
     const bool continues = index++ < kContinuingRows;
-    if (!match) continue;
+    if (!lang::Matches(text.text, row.english, row.contains)) continue;
     text.text = language == lang::kRussian ? row.russian : row.german;
     text.fontSize += row.sizeChange;
     if (row.box.x > 0)

@@ -333,7 +333,7 @@ void mainlv::ShowAd() {
   if (Advertising* ads = runtime().GetService<Advertising>()) ads->RequestInterstitial();
 }
 
-void mainlv::ShowRewardAd() {
+void mainlv::RequestVideo(void (mainlv::*reward)()) {
   Advertising* ads = runtime().GetService<Advertising>();
   if (!ads) return;
   if (!ads->enabled()) {
@@ -341,10 +341,13 @@ void mainlv::ShowRewardAd() {
     return;
   }
   Ref<mainlv> self(this);  // the answer may come after the menu is gone
-  ads->RequestRewarded([self](bool completed) {
-    if (mainlv* menu = self.get()) menu->CompleteMethod(completed);
+  ads->RequestRewarded([self, reward](bool completed) {
+    if (mainlv* menu = self.get(); menu && completed) (menu->*reward)();
   });
 }
+
+void mainlv::ShowRewardAd() { RequestVideo(&mainlv::VideoWatched); }
+void mainlv::VideoWatched() { CompleteMethod(true); }
 
 void mainlv::CompleteMethod(bool completed) {
   if (!completed) return;
@@ -356,18 +359,7 @@ void mainlv::CompleteMethod(bool completed) {
   ShowWallet();
 }
 
-void mainlv::ShowGiftAd() {
-  Advertising* ads = runtime().GetService<Advertising>();
-  if (!ads) return;
-  if (!ads->enabled()) {
-    Show(noVideos, true);
-    return;
-  }
-  Ref<mainlv> self(this);
-  ads->RequestRewarded([self](bool completed) {
-    if (mainlv* menu = self.get(); menu && completed) menu->ShowComplete();
-  });
-}
+void mainlv::ShowGiftAd() { RequestVideo(&mainlv::ShowComplete); }
 
 void mainlv::ShowComplete() {
   PrefStore& store = runtime().prefs();

@@ -102,6 +102,9 @@ class mainlv : public Component {
   void ShowWallet();
   void AnswerRating(int nextCountDown);
   bool BackOutOfPanel();
+  // A rewarded video whose completion runs `reward`; with advertising off, the notice instead.
+  void RequestVideo(void (mainlv::*reward)());
+  void VideoWatched();
 };
 
 }  // namespace nr

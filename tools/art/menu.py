@@ -22,11 +22,7 @@ W, H = 1280, 720
 
 def periodic(x, terms):
     """Ridge profile periodic over the menu width."""
-    y = 0.0
-    for amp, k, ph, sharp in terms:
-        v = 1.0 - abs(math.sin(math.pi * (k * x / W + ph)))
-        y += amp * v ** sharp
-    return y
+    return B.periodic(x, terms, W)
 
 
 def sky(svg, colours, stars=60, seed=3):

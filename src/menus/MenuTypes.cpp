@@ -6,10 +6,12 @@
 #include "menus/LazyLoad.h"
 #include "menus/LevelButton.h"
 #include "menus/LevelChoiseCanvas.h"
+#include "menus/LevelSelectButton.h"
 #include "menus/MainBtn.h"
 #include "menus/MainSlideLevels.h"
 #include "menus/NextPageButton.h"
 #include "menus/PlayButton.h"
+#include "menus/Quit.h"
 #include "menus/SceneLink.h"
 #include "menus/ShopCanvas.h"
 #include "menus/StarTree.h"
@@ -28,11 +30,16 @@ void RegisterMenuTypes(TypeRegistry& types) {
   types.Add<LazyLoad>();
   types.Add<LevelButton>();
   types.Add<LevelChoiseCanvas>();
+  types.Add<LevelSelectButton>();
   types.Add<MainBtn>();
   types.Add<MainSlideLevels>();
   types.Add<MainSlideLevels1>();
   types.Add<NextPageButton>();
   types.Add<PlayButton>();
+  types.Add<Quit>();
+  types.Add<RateLater>();
+  types.Add<RateNo>();
+  types.Add<RateOk>();
   types.Add<SceneLink>();
   types.Add<ShopCanvas>();
   types.Add<ShopCanvas2>();
@@ -40,6 +47,7 @@ void RegisterMenuTypes(TypeRegistry& types) {
   types.Add<StarTreeFi>();
   types.Add<StarTreeHP>();
   types.Add<StarTreeTrans>();
+  types.Add<UnlockAll>();
   types.Add<UpgrageCanvas>();
   types.Add<bbb>();
   types.Add<mainlv>();

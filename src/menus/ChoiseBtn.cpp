@@ -2,6 +2,8 @@
 
 #include "level/HubWidgets.h"
 #include "menus/ItemScript.h"
+#include "menus/Language.h"
+#include "menus/MainMenuTable.h"
 #include "menus/mainlv.h"
 #include "platform/core/Runtime.h"
 #include "platform/store/PrefStore.h"
@@ -34,10 +36,14 @@ void ChoiseBtn::OnEnable() {
 }
 
 void ChoiseBtn::Caption(const char* text, Color color) {
-  if (Text* caption = TextBtn.get()) {
-    caption->text = text;
-    caption->color = color;
-  }
+  Text* caption = TextBtn.get();
+  if (!caption) return;
+  // The caption speaks the menu's language, as the rest of the shop does.
+  const int language = runtime().prefs().GetInt("Language");
+  const MainMenuRow* row = language == lang::kEnglish ? nullptr : MainMenuTable::Find(text);
+  const char* shown = row ? lang::Pick(language, row->english, row->russian, row->german) : nullptr;
+  caption->text = shown ? shown : text;
+  caption->color = color;
 }
 
 void ChoiseBtn::Sound(const char* operation) {

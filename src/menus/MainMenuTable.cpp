@@ -84,6 +84,8 @@ const MainMenuRow kMainMenuRows[] = {
     // The desktop menu's own texts.
     {kEq, "Privacy Policy", "Конфиденциальность", "Datenschutz"},
     {kEq, "video not available", "видео недоступно", "video nicht verfügbar"},
+    {kEq, "USE", "НАДЕТЬ", "ANLEGEN"},
+    {kEq, "UNLOCK", "ОТКРЫТЬ", "FREISCHALTEN"},
 };
 // clang-format on
 

@@ -97,6 +97,19 @@ TEST_F(ShopTest, ASpecialItemOffersUnlockAndStaysLockedUntilItsKeyIsSet) {
   EXPECT_EQ(Confirmer(kCostumeShop)->mua, PurchaseState::muaroikodung);
 }
 
+TEST_F(ShopTest, TheConfirmCaptionSpeaksTheMenusLanguage) {
+  Returning();
+  prefs().SetInt("Language", 1);
+  prefs().SetInt("Coin", 2000);
+  OpenMenu();
+  Click("Canvas/LevelBoard/Dojo");
+  Click("Canvas/Catalo/Box/Costumes");
+  Choose(kCostumeShop, "NINJA2");
+  EXPECT_EQ(Caption(kCostumeShop), "КУПИТЬ");
+  Confirm(kCostumeShop);
+  EXPECT_EQ(Caption(kCostumeShop), "НАДЕТЬ");
+}
+
 TEST_F(ShopTest, RefreshAndSaveKeepsAPurchaseMadeSinceThePanelOpened) {
   OpenShop("Costumes", 2000);
   Choose(kCostumeShop, "NINJA2");

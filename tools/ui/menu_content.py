@@ -84,6 +84,11 @@ def icon(name, sprite, pos, size, anchor=(0.5, 0.5), active=True, color=None):
     return obj(name, [rect(anchor, pos, size), image(sprite, color, raycast=False)], active=active)
 
 
+def backdrop(name, sprite, active=True):
+    """A picture filling the whole canvas, whatever the window's shape."""
+    return obj(name, [rect(stretch=True), image(sprite, raycast=False)], active=active)
+
+
 def panel(name, title, box, children, active=False, title_size=44):
     """A full-screen dimmer with a framed box, a title and its widgets."""
     kids = []
@@ -144,7 +149,7 @@ def first_scene():
     lang = language_dropdown("Canvas/Language", "FirstScene")
     lang["components"][0] = rect((0.5, 0.5), (0, -120), (280, 56))
     ui = canvas([
-        icon("Title", "ui/menu/title", (0, 0), (1280, 720)),
+        backdrop("Title", "ui/menu/title"),
         label("GameTitle", "NIGHT RAVEN", (240, 230), (700, 120), 84, TITLE_FONT, GOLD),
         lang,
         button("Play", "PLAY", (0, -230), (300, 84), calls(("FirstScene", "Play")), font_size=44),
@@ -293,7 +298,7 @@ def shop(name, title, entries, shop_type, entry_type, confirm_type, sprite_of):
         "gold": GOLD, "red": "#ff6b5a", "gray": "#8a8798", "main": MENU, "shopCanvas": p}})
     panel_obj = panel(name, title, (1160, 620), objs + [
         obj("List", [rect((0.5, 0.5), (0, 0), (1160, 320))], items), confirm,
-        back_button(p, "Canvas/Catalo", (-460, -230))])
+        back_button(p, "Canvas/Catalo", (-420, -232))])
     panel_obj["components"].append({"type": shop_type, "fields": {
         "coinText": coin, "dmText": dm, "content": f"{box}/List", "choiseBtn": f"{box}/Confirm", "beginvalue": 600}})
     return panel_obj
@@ -362,7 +367,7 @@ def upgrade_tree():
                         [label("Label", title, (0, 0), (224, 52), 26)]))
     panels = [skill_panel(*s, active=(k == 0)) for k, s in enumerate(SKILLS)]
     p_obj = panel("Upgrade", None, (1200, 660), objs + [obj("Tabs", [rect((0.5, 0.5), (0, 180), (1100, 70))], tabs)] + panels
-                  + [back_button(p, "Canvas/Catalo", (-470, -280))])
+                  + [back_button(p, "Canvas/Catalo", (-430, -262))])
     p_obj["components"].append({"type": "UpgrageCanvas"})
     return p_obj
 
@@ -424,7 +429,7 @@ def notices():
 
 def select_scene():
     backgrounds = obj("Backgrounds", [rect(stretch=True)],
-                      [icon(n, f"ui/menu/board_{n}", (0, 0), (1280, 720), active=(n == "truc"))
+                      [backdrop(n, f"ui/menu/board_{n}", active=(n == "truc"))
                        for n in ("truc", "rung", "nui", "fin", "boss")])
     ui = canvas([backgrounds, level_board(), catalogue(),
                  shop("Shop1", "COSTUME SHOP", COSTUMES, "ShopCanvas2", "ItemScript2", "ChoiseBtn2",
@@ -454,7 +459,7 @@ def select_scene():
 # -- the opening story's stand-in ------------------------------------------------------------------------------
 def story_stand_in():
     ui = canvas([
-        icon("Picture", "ui/menu/board_truc", (0, 0), (1280, 720)),
+        backdrop("Picture", "ui/menu/board_truc"),
         label("Title", "NIGHT RAVEN", (0, 160), (900, 120), 72, TITLE_FONT, GOLD),
         button("Continue", "continue", (0, -220), (280, 72), calls(("Story", "Continue")), font_size=32),
         obj("Loading", [rect(stretch=True), image(color="#000000ff")],

@@ -1,5 +1,7 @@
 #include "menus/MainSlideLevels.h"
 
+#include <algorithm>
+
 #include "level/HubWidgets.h"
 #include "platform/anim/Tween.h"
 #include "platform/core/Runtime.h"
@@ -25,7 +27,9 @@ void MainSlideLevels::Reflect(TypeBuilder<MainSlideLevels>& t) {
       .Field("allScroll", &MainSlideLevels::allScroll)
       .Field("tg", &MainSlideLevels::tg)
       .Field("scrollTong", &MainSlideLevels::scrollTong)
-      .Method("SlideLevel", &MainSlideLevels::SlideLevel);
+      .Method("SlideLevel", &MainSlideLevels::SlideLevel)
+      .Method("OnBeginDrag", &MainSlideLevels::OnBeginDrag)
+      .Method("OnDrag", &MainSlideLevels::OnDrag);
 }
 
 int MainSlideLevels::ChapterScrolls(const PrefStore& store, const std::string& prefix) {
@@ -69,6 +73,19 @@ void MainSlideLevels::OnEnable() {
   target1 = target[highest - 1];
   Tween::CancelAll(*this);
   Tween::Value(*this, fr, target1, kSlideSeconds, [this](float x) { SlideLevel(x); }).SetEase(Ease::OutQuad);
+}
+
+void MainSlideLevels::OnBeginDrag(Vec2 position) {
+  Tween::CancelAll(*this);  // the hand takes over from the slide
+  dragX_ = position.x;
+}
+
+void MainSlideLevels::OnDrag(Vec2 position) {
+  RectTransform* strip = content.get();
+  if (!strip || target.empty()) return;
+  const auto [lo, hi] = std::minmax_element(target.begin(), target.end());
+  SlideLevel(std::clamp(strip->anchoredPosition.x + position.x - dragX_, *lo, *hi));
+  dragX_ = position.x;
 }
 
 void MainSlideLevels::SlideLevel(float x) {

@@ -2,7 +2,8 @@
 // One chapter's strip on the level board. At creation it checks the chapter's scroll requirement
 // (the scrolls of the chapter before must reach `requiredValue`, or the chapter's first level is
 // locked and the requirement notice shown); at start it shows the chapter's scroll total; each
-// time it is shown it slides, in one second, to show the chapter's highest unlocked level.
+// time it is shown it slides, in one second, to show the chapter's highest unlocked level. A
+// pointer dragged along the strip scrolls it by hand, within the positions of `target`.
 #include <string>
 #include <vector>
 
@@ -43,11 +44,15 @@ class MainSlideLevels : public Component {
   void Start() override;
   void OnEnable() override;
   void SlideLevel(float x);
+  void OnBeginDrag(Vec2 position);
+  void OnDrag(Vec2 position);
 
   // The sum of the chapter's scroll records, or 0 when its first level has no key yet.
   static int ChapterScrolls(const class PrefStore& store, const std::string& prefix);
 
  protected:
+  float dragX_ = 0;
+
   // What follows the total on the strip ("/45" for a chapter of fifteen levels).
   virtual const char* TotalSuffix() const { return "/45"; }
 };

@@ -156,6 +156,26 @@ TEST_F(LevelBoardTest, EachStripSlidesToItsHighestOpenLevel) {
   EXPECT_FLOAT_EQ(StripX("Rung"), Get<MainSlideLevels>("Canvas/LevelBoard/RungStrip")->target[0]);
 }
 
+TEST_F(LevelBoardTest, AStripIsDraggedByHandWithinItsPositionsAndTheDragPlaysNoLevel) {
+  Returning();
+  for (int i = 1; i <= 15; ++i) prefs().SetInt("Truc" + std::to_string(i), 1);
+  OpenMenu();
+  Seconds(1.2);
+  const MainSlideLevels* truc = Get<MainSlideLevels>("Canvas/LevelBoard/TrucStrip");
+  EXPECT_FLOAT_EQ(StripX("Truc"), truc->target[14]);
+  // Canvas pixels, origin bottom-left: the Truc row is at y 360 + 205, a button at x 640 + 40.
+  auto touch = [&](TouchPhase phase, float x) {
+    game.input().QueueTouch(0, phase, {x, 565});
+    Frames(1);
+  };
+  touch(TouchPhase::Began, 680);
+  for (float x = 700; x <= 1200; x += 50) touch(TouchPhase::Moved, x);
+  touch(TouchPhase::Ended, 1200);
+  EXPECT_FLOAT_EQ(StripX("Truc"), 0.0f) << "dragged right as far as the first level";
+  EXPECT_EQ(Sounds("ClickLevel"), 0u);
+  EXPECT_EQ(scene().name(), "Select");
+}
+
 TEST_F(LevelBoardTest, TheLeaderboardButtonOpensThePanelForTheChosenLevel) {
   Returning();
   OpenMenu();

@@ -5,8 +5,11 @@
 #include "level/HubWidgets.h"
 #include "platform/anim/Tween.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/Scene.h"
 #include "platform/store/PrefStore.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/UISystem.h"
 
 namespace nr {
 
@@ -73,6 +76,26 @@ void MainSlideLevels::OnEnable() {
   target1 = target[highest - 1];
   Tween::CancelAll(*this);
   Tween::Value(*this, fr, target1, kSlideSeconds, [this](float x) { SlideLevel(x); }).SetEase(Ease::OutQuad);
+}
+
+void MainSlideLevels::Update() {
+  const UISystem* ui = scene().GetSystem<UISystem>();
+  const Selectable* chosen = ui ? ui->selected() : nullptr;
+  if (chosen == followed_) return;
+  followed_ = chosen;
+  RectTransform* row = content.get();
+  const auto* own = GetComponent<RectTransform>();
+  if (!chosen || !row || !own || target.empty() || chosen->transform().parent() != &row->transform()) return;
+  const auto* button = chosen->GetComponent<RectTransform>();
+  if (!button) return;
+  const float half = own->rect().w / 2 - kFollowMargin;
+  const float shown = button->anchoredPosition.x + row->anchoredPosition.x;
+  if (shown >= -half && shown <= half) return;
+  const auto [lo, hi] = std::minmax_element(target.begin(), target.end());
+  const float to = std::clamp(row->anchoredPosition.x - (shown > half ? shown - half : shown + half), *lo, *hi);
+  Tween::CancelAll(*this);
+  Tween::Value(*this, row->anchoredPosition.x, to, kFollowSeconds, [this](float x) { SlideLevel(x); })
+      .SetEase(Ease::OutQuad);
 }
 
 void MainSlideLevels::OnBeginDrag(Vec2 position) {

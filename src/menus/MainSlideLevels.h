@@ -3,7 +3,8 @@
 // (the scrolls of the chapter before must reach `requiredValue`, or the chapter's first level is
 // locked and the requirement notice shown); at start it shows the chapter's scroll total; each
 // time it is shown it slides, in one second, to show the chapter's highest unlocked level. A
-// pointer dragged along the strip scrolls it by hand, within the positions of `target`.
+// pointer dragged along the strip scrolls it by hand, within the positions of `target`, and a
+// button chosen by keyboard or pad outside the view slides the strip to bring it in.
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ class MainSlideLevels : public Component {
 
   static constexpr int kLevelsPerChapter = 15;
   static constexpr float kSlideSeconds = 1;
+  static constexpr float kFollowSeconds = 0.25f;
+  // How far inside the strip's edges a chosen button is kept.
+  static constexpr float kFollowMargin = 60;
 
   Ref<RectTransform> content;
   std::string bigLevelName;
@@ -43,6 +47,7 @@ class MainSlideLevels : public Component {
   void Awake() override;
   void Start() override;
   void OnEnable() override;
+  void Update() override;
   void SlideLevel(float x);
   void OnBeginDrag(Vec2 position);
   void OnDrag(Vec2 position);
@@ -52,6 +57,7 @@ class MainSlideLevels : public Component {
 
  protected:
   float dragX_ = 0;
+  const Component* followed_ = nullptr;
 
   // What follows the total on the strip ("/45" for a chapter of fifteen levels).
   virtual const char* TotalSuffix() const { return "/45"; }

@@ -123,6 +123,7 @@ void mainlv::Reflect(TypeBuilder<mainlv>& t) {
 void mainlv::Start() {
   PrefStore& store = runtime().prefs();
   lang = store.GetInt("Language");
+  activeGift = true;
   CollectLabels();
   if (!store.HasKey("UserName")) {
     store.SetString("UserName", "Player" + std::to_string(runtime().random().Range(kUserNameMin, kUserNameEnd)));

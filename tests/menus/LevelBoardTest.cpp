@@ -5,6 +5,7 @@
 #include "menus/MainSlideLevels.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UISystem.h"
 
 namespace nr::test {
 namespace {
@@ -174,6 +175,24 @@ TEST_F(LevelBoardTest, AStripIsDraggedByHandWithinItsPositionsAndTheDragPlaysNoL
   EXPECT_FLOAT_EQ(StripX("Truc"), 0.0f) << "dragged right as far as the first level";
   EXPECT_EQ(Sounds("ClickLevel"), 0u);
   EXPECT_EQ(scene().name(), "Select");
+}
+
+TEST_F(LevelBoardTest, AButtonChosenByKeysOutsideTheViewIsSlidIntoIt) {
+  Returning();
+  prefs().SetInt("Truc1", 1);
+  OpenMenu();
+  Seconds(1.2);
+  ASSERT_FLOAT_EQ(StripX("Truc"), 0.0f);
+  UISystem* ui = scene().GetSystem<UISystem>();
+  ui->SetSelected(Get<Button>(ButtonPath("Truc15")));
+  Seconds(0.5);
+  const float x15 = Get<RectTransform>(ButtonPath("Truc15"))->anchoredPosition.x + StripX("Truc");
+  EXPECT_LE(x15, 640.0f - MainSlideLevels::kFollowMargin + 0.5f);
+  EXPECT_LT(StripX("Truc"), 0.0f);
+  ui->SetSelected(Get<Button>(ButtonPath("Truc1")));
+  Seconds(0.5);
+  const float x1 = Get<RectTransform>(ButtonPath("Truc1"))->anchoredPosition.x + StripX("Truc");
+  EXPECT_GE(x1, -640.0f + MainSlideLevels::kFollowMargin - 0.5f) << "back in view";
 }
 
 TEST_F(LevelBoardTest, TheLeaderboardButtonOpensThePanelForTheChosenLevel) {

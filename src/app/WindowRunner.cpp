@@ -165,6 +165,7 @@ int RunWindowed(GameContext& game, const Options&) {
     InstallRendering(rt, render);
     AdvertisingPanel ad(game.ads(), rt.resources());
     NoticeBanner notice(rt.resources());
+    game.urls().SetHandler([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
     DrawList adList;
     rt.events().SetLimit(kWindowEventLimit);
     EventRouter router(window, game.input(), rt.GetService<UITextInput>(), ad);

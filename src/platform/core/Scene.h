@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/HookList.h"
 #include "platform/core/Scheduler.h"
 #include "platform/core/SceneSystem.h"
 
@@ -107,6 +108,11 @@ class Scene {
   void FreeObject(GameObject* go);
   void SortSystems();
   void GuardFailed(Component& c, const char* what, const char* message);
+  // Keeps the per-hook lists in step: Track after a change that may have made the component active
+  // and enabled, Untrack after one that may have ended it, Forget when it is freed.
+  void Track(Component& c);
+  void Untrack(Component& c);
+  void Forget(Component& c);
 
   struct TimedDestroy {
     Ref<GameObject> go;
@@ -129,6 +135,8 @@ class Scene {
   std::vector<TimedDestroy> timedDestroys_;
   std::vector<std::unique_ptr<SceneSystem>> systems_;
   std::unordered_map<std::type_index, SceneSystem*> systemIndex_;
+  HookList fixedUpdates_, updates_, lateUpdates_;
+  uint64_t nextSeq_ = 0;
   int batchDepth_ = 0;
   bool unloading_ = false;
 };

@@ -138,7 +138,7 @@ void PhysicsWorld::UnregisterCollider(Collider2D& c) {
 Rigidbody2D* PhysicsWorld::BodyFor(const Collider2D& c) const {
   for (const Transform* t = &c.transform(); t; t = t->parent())
     for (const auto& comp : t->gameObject().components())
-      if (auto* rb = dynamic_cast<Rigidbody2D*>(comp.get()); rb && rb->body_ && !rb->leaving_ && !rb->destroyRequested())
+      if (auto* rb = GameObject::As<Rigidbody2D>(comp.get()); rb && rb->body_ && !rb->leaving_ && !rb->destroyRequested())
         return rb;
   return nullptr;
 }
@@ -151,7 +151,7 @@ void PhysicsWorld::RehomeSubtree(GameObject& root) {
     walk_.pop_back();
     if (!go->activeInHierarchy()) continue;
     for (const auto& comp : go->components()) {
-      auto* c = dynamic_cast<Collider2D*>(comp.get());
+      auto* c = GameObject::As<Collider2D>(comp.get());
       if (!c || !c->registered_ || c->world_ != this) continue;
       Rigidbody2D* want = BodyFor(*c);
       if (want != c->rigidbody_) c->AttachTo(want);

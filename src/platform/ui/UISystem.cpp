@@ -108,10 +108,10 @@ void UISystem::Layout() {
     Walk(*c, true, [&](GameObject& go, float, bool) {
       const auto& comps = go.components();
       for (size_t i = 0; i < comps.size(); ++i)
-        if (auto* rt = dynamic_cast<RectTransform*>(comps[i].get())) rt->Sync();
+        if (auto* rt = GameObject::As<RectTransform>(comps[i].get())) rt->Sync();
       if (!go.activeInHierarchy()) return;
       for (size_t i = 0; i < comps.size(); ++i)
-        if (auto* s = dynamic_cast<Selectable*>(comps[i].get()); s && s->awoken() && !s->destroyRequested())
+        if (auto* s = GameObject::As<Selectable>(comps[i].get()); s && s->awoken() && !s->destroyRequested())
           scene_.Guard(*s, "OnLayout", [&] { s->OnLayout(); });
     });
   }
@@ -130,9 +130,9 @@ void UISystem::DrawOverlay(DrawList& out) {
       ctx.alpha = alpha;
       const auto& comps = go.components();
       for (size_t i = 0; i < comps.size(); ++i)
-        if (auto* s = dynamic_cast<Selectable*>(comps[i].get()); s && s->awoken()) s->UpdateTransition(s == sel);
+        if (auto* s = GameObject::As<Selectable>(comps[i].get()); s && s->awoken()) s->UpdateTransition(s == sel);
       for (size_t i = 0; i < comps.size(); ++i) {
-        auto* g = dynamic_cast<Graphic*>(comps[i].get());
+        auto* g = GameObject::As<Graphic>(comps[i].get());
         if (!g || !g->enabled() || g->destroyRequested()) continue;
         scene_.Guard(*g, "Draw", [&] { g->Populate(out, ctx); });
       }
@@ -147,7 +147,7 @@ void UISystem::CollectTargets() {
     Walk(*c, false, [&](GameObject& go, float, bool blocks) {
       if (!blocks) return;
       for (const auto& comp : go.components())
-        if (auto* g = dynamic_cast<Graphic*>(comp.get()); g && g->raycastTarget) targets_.push_back(g);
+        if (auto* g = GameObject::As<Graphic>(comp.get()); g && g->raycastTarget) targets_.push_back(g);
     });
   }
 }

@@ -36,10 +36,10 @@ class ContactTracker {
   enum class Phase : uint8_t { Enter, Stay, Exit };
   struct Pair {
     uint64_t key = 0;  // the two colliders' ids, lower first
-    uint32_t seq = 0;  // order of discovery, to keep merged contact points in a fixed order
     Ref<Collider2D> a, b;
     Ref<Rigidbody2D> bodyA, bodyB;
     bool trigger = false;
+    uint32_t heard = 0;       // contact hooks overridden on either side (HookBits)
     Vec2 relativeVelocity{};  // b's velocity minus a's
     int count = 0;
     std::array<ContactPoint2D, kMaxContactPoints2D> points{};  // normals point from b toward a
@@ -54,10 +54,16 @@ class ContactTracker {
   void DeliverSide(const Event& e, Collider2D& self, Collider2D& other, Rigidbody2D* selfBody,
                    Rigidbody2D* otherBody, bool flip);
   template <class F>
-  void Send(GameObject& go, const char* what, F&& call);
+  void Send(GameObject& go, const char* what, uint32_t hook, F&& call);
+
+  struct SortKey {
+    uint64_t key;
+    uint32_t index;  // into current_, which is also the order of discovery
+  };
 
   Scene& scene_;
-  std::vector<Pair> current_, previous_;
+  std::vector<Pair> current_, previous_, merged_;
+  std::vector<SortKey> order_;
   std::vector<Event> events_;
   bool delivering_ = false;
 };

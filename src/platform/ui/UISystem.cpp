@@ -102,18 +102,37 @@ void UISystem::Walk(Canvas& canvas, bool includeInactive, Visit&& visit) {
   }
 }
 
+// One pass from each root canvas down, inactive objects included: every rectangle is laid out in its
+// parent's, which the pass has just laid out, so nothing walks back up the tree.
 void UISystem::Layout() {
   CollectCanvases(false);
   for (Canvas* c : canvases_) {
-    Walk(*c, true, [&](GameObject& go, float, bool) {
+    layoutStack_.clear();
+    layoutStack_.push_back({&c->transform(), Rect{}});
+    while (!layoutStack_.empty()) {
+      const LayoutItem item = layoutStack_.back();
+      layoutStack_.pop_back();
+      GameObject& go = item.t->gameObject();
+      if (go.destroyRequested()) continue;
+      // Only the root of the walk can be a root canvas: everything under it has a canvas above.
+      const bool walkRoot = item.t == &c->transform();
       const auto& comps = go.components();
-      for (size_t i = 0; i < comps.size(); ++i)
-        if (auto* rt = GameObject::As<RectTransform>(comps[i].get())) rt->Sync();
-      if (!go.activeInHierarchy()) return;
-      for (size_t i = 0; i < comps.size(); ++i)
-        if (auto* s = GameObject::As<Selectable>(comps[i].get()); s && s->awoken() && !s->destroyRequested())
-          scene_.Guard(*s, "OnLayout", [&] { s->OnLayout(); });
-    });
+      RectTransform* own = nullptr;
+      for (size_t i = 0; i < comps.size(); ++i) {
+        auto* rt = GameObject::As<RectTransform>(comps[i].get());
+        if (!rt) continue;
+        rt->SyncIn(item.parentRect, walkRoot ? rt->drivingCanvas() : nullptr);
+        if (!own && !rt->destroyRequested()) own = rt;
+      }
+      if (go.activeInHierarchy())
+        for (size_t i = 0; i < comps.size(); ++i)
+          if (auto* s = GameObject::As<Selectable>(comps[i].get()); s && s->awoken() && !s->destroyRequested())
+            scene_.Guard(*s, "OnLayout", [&] { s->OnLayout(); });
+      // After OnLayout, which may resize the object (a slider's fill).
+      const Rect rect = own ? own->RectIn(item.parentRect, walkRoot ? own->drivingCanvas() : nullptr) : Rect{};
+      const auto& children = item.t->children();
+      for (auto it = children.rbegin(); it != children.rend(); ++it) layoutStack_.push_back({*it, rect});
+    }
   }
 }
 

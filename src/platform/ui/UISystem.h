@@ -97,6 +97,10 @@ class UISystem : public SceneSystem, public ScreenOverlay {
     float alpha;
     bool blocks;
   };
+  struct LayoutItem {
+    Transform* t;
+    Rect parentRect;  // the parent's rectangle (empty when the parent has none)
+  };
 
   template <class Visit>
   void Walk(Canvas& canvas, bool includeInactive, Visit&& visit);
@@ -122,6 +126,7 @@ class UISystem : public SceneSystem, public ScreenOverlay {
   Scene& scene_;
   std::vector<Canvas*> canvases_;
   std::vector<WalkItem> stack_;
+  std::vector<LayoutItem> layoutStack_;
   std::vector<Graphic*> targets_;
   std::vector<Pointer> pointers_;
   struct Candidate {

@@ -6,6 +6,8 @@
 //   StepVsBox2D       a 0.02 s game frame of Truc1 with 60 falling crates (one fixed step and every
 //                     system), over stepping the same bodies and shapes in a bare Box2D world
 //                     (goal: 1.5 or less)
+//   FrameTimeSpread   the 99th percentile of frame times over the median, over 60 s of Truc1 with
+//                     the hero running and jumping, recorded as --frame-times does (goal: 1.5 or less)
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -13,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/FrameTimes.h"
 #include "app/GameContext.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resource.h"
@@ -153,5 +156,32 @@ void StepVsBox2D(benchmark::State& state) {
   state.counters["game_over_box2d"] = tGame / tBare;
 }
 BENCHMARK(StepVsBox2D)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+}  // namespace
+
+namespace {
+
+void FrameTimeSpread(benchmark::State& state) {
+  double spread = 0;
+  for (auto _ : state) {
+    auto game = LoadLevel("Truc1");
+    nr::app::FrameTimes times(60 * 60 + 2);
+    int frame = 0;
+    game->runtime().SetFrameHook([&](nr::Runtime&) {
+      times.Mark();
+      // Run right, jumping now and then.
+      if (frame == 0) game->input().QueueKey("d", true);
+      if (frame % 90 == 30) game->input().QueueKey("Space", true);
+      if (frame % 90 == 45) game->input().QueueKey("Space", false);
+      ++frame;
+      game->input().BeginFrame();
+    });
+    game->runtime().RunFor(60.0);
+    times.Mark();
+    spread = times.Quantile(0.99) / times.Quantile(0.5);
+  }
+  state.counters["p99_over_p50"] = spread;
+}
+BENCHMARK(FrameTimeSpread)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

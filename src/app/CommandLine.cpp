@@ -22,6 +22,7 @@ const char* UsageText() {
          "  --input FILE         headless: feed the input script FILE\n"
          "  --dump FILE|-        headless: write the state dump (JSON) to FILE, or - for standard output\n"
          "  --screenshot FILE    headless: render the last frame to the PNG file FILE\n"
+         "  --frame-times FILE   headless: write each frame's wall-clock time (microseconds) to FILE\n"
          "  --content DIR        read the game content from DIR\n"
          "  --help               show this text\n"
          "  --version            show the version\n"
@@ -59,6 +60,7 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
     else if (a == "--input") o.inputFile = value();
     else if (a == "--dump") o.dumpFile = value();
     else if (a == "--screenshot") o.screenshotFile = value();
+    else if (a == "--frame-times") o.frameTimesFile = value();
     else if (a == "--content") o.contentDir = value();
     else if (a == "--seconds") {
       o.seconds = ParseDouble(a, value());
@@ -76,8 +78,9 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
       throw std::invalid_argument("unknown option \"" + a + "\" (see --help)");
     }
   }
-  if (!o.headless && (!o.inputFile.empty() || !o.dumpFile.empty() || !o.screenshotFile.empty()))
-    throw std::invalid_argument("--input, --dump and --screenshot need --headless");
+  if (!o.headless && (!o.inputFile.empty() || !o.dumpFile.empty() || !o.screenshotFile.empty() ||
+                      !o.frameTimesFile.empty()))
+    throw std::invalid_argument("--input, --dump, --screenshot and --frame-times need --headless");
   return o;
 }
 

@@ -2,7 +2,7 @@
 // The command line:
 //   nightraven [--scene NAME] [--prefs FILE] [--settings FILE] [--seed N]
 //              [--headless] [--seconds S] [--input FILE] [--dump FILE|-] [--screenshot FILE.png]
-//              [--content DIR] [--help] [--version]
+//              [--frame-times FILE] [--content DIR] [--help] [--version]
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,6 +21,7 @@ struct Options {
   std::string inputFile;
   std::string dumpFile;     // "-" is standard output
   std::string screenshotFile;
+  std::string frameTimesFile;  // headless: each frame's wall-clock time, for performance checks
   std::string contentDir;
   bool help = false;
   bool version = false;

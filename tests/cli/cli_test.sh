@@ -41,6 +41,16 @@ cp "$tmp/out" "$tmp/dump1"
 "$bin" --headless --scene Sandbox --seconds 1 --prefs "$tmp/b.json" --seed 3 --dump "$tmp/dump2" --content "$content" 2>/dev/null
 cmp -s "$tmp/dump1" "$tmp/dump2" || fail "two identical runs gave different dumps"
 
+# --frame-times writes one line per frame after its summary line and leaves the dump as it was.
+"$bin" --headless --scene Sandbox --seconds 1 --prefs "$tmp/f.json" --seed 3 --dump "$tmp/dump3" \
+  --frame-times "$tmp/times" --content "$content" 2>/dev/null
+cmp -s "$tmp/dump1" "$tmp/dump3" || fail "--frame-times changed the dump"
+[ "$(grep -vc '^#' "$tmp/times")" -eq 60 ] || fail "--frame-times did not record 60 frames"
+grep -q '^# frames 60 p50 ' "$tmp/times" || fail "--frame-times has no summary line"
+expect_status 1 "unwritable --frame-times" "$bin" --headless --scene Sandbox --seconds 0.1 --prefs "$tmp/f.json" \
+  --frame-times "$tmp/no/such/dir/times" --content "$content"
+one_line_error "unwritable --frame-times"
+
 # Without a display the window mode says so in one line and names --headless.
 expect_status 1 "no display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$bin" --scene Sandbox --prefs "$tmp/w.json" --content "$content"
 one_line_error "no display"

@@ -1,8 +1,8 @@
 // What a frame of a real level costs, as ratios within one run:
 //   Truc1RealTime     game seconds simulated per wall-clock second, headless (goal: 2,000 or more)
 //   Truc1StartUp      loading Truc1 in a fresh game, against the 0.2 s budget (goal: 1 or less)
-//   DormantOverhead   a frame with 1,000 inactive crates and 1,000 resting ones, over the same
-//                     level without them (goal: 1.10 or less)
+//   DormantOverhead   a frame with 1,000 inactive crates (/0), 1,000 resting ones (/1) or both
+//                     (/2), over the same level without them (goal: 1.10 or less)
 //   StepVsBox2D       a 0.02 s game frame of Truc1 with 60 falling crates (one fixed step and every
 //                     system), over stepping the same bodies and shapes in a bare Box2D world
 //                     (goal: 1.5 or less)
@@ -81,24 +81,6 @@ void Truc1StartUp(benchmark::State& state) {
 }
 BENCHMARK(Truc1StartUp)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// Frames of both games interleaved, so that the machine's load falls on both alike.
-void DormantOverhead(benchmark::State& state) {
-  auto plain = LoadLevel("Truc1");
-  auto crowded = LoadLevel("Truc1");
-  AddCrates(*crowded, 1000, 40, false);
-  AddFloor(*crowded, -200.5f);
-  AddCrates(*crowded, 1000, -199.45f, true);
-  plain->runtime().RunFor(3.0);
-  crowded->runtime().RunFor(3.0);  // the resting crates fall asleep
-  double tPlain = 0, tCrowded = 0;
-  for (auto _ : state) {
-    tPlain += SecondsOf([&] { plain->runtime().Frame(1.0 / 60.0); });
-    tCrowded += SecondsOf([&] { crowded->runtime().Frame(1.0 / 60.0); });
-  }
-  state.counters["with_over_without"] = tCrowded / tPlain;
-}
-BENCHMARK(DormantOverhead)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
-
 // A bare world with a copy of every body and fixture of the game's world.
 std::unique_ptr<b2World> CopyWorld(b2World& from) {
   auto to = std::make_unique<b2World>(from.GetGravity());
@@ -131,6 +113,32 @@ std::unique_ptr<b2World> CopyWorld(b2World& from) {
   }
   return to;
 }
+
+// Frames of both games interleaved, so that the machine's load falls on both alike. Argument 0:
+// 1,000 inactive crates; 1: 1,000 crates resting side by side on a floor; 2: both.
+void DormantOverhead(benchmark::State& state) {
+  auto plain = LoadLevel("Truc1");
+  auto crowded = LoadLevel("Truc1");
+  if (state.range(0) != 1) AddCrates(*crowded, 1000, 40, false);
+  if (state.range(0) != 0) {
+    AddFloor(*crowded, -200.5f);
+    AddCrates(*crowded, 1000, -199.45f, true);
+  }
+  plain->runtime().RunFor(3.0);
+  crowded->runtime().RunFor(3.0);  // the resting crates fall asleep
+  // For context: what Box2D alone spends stepping the crowded world.
+  auto bare = CopyWorld(nr::PhysicsWorld::Of(*crowded->runtime().scene()).box2d());
+  double tPlain = 0, tCrowded = 0, tBare = 0;
+  int frames = 0;
+  for (auto _ : state) {
+    tPlain += SecondsOf([&] { plain->runtime().Frame(1.0 / 60.0); });
+    tCrowded += SecondsOf([&] { crowded->runtime().Frame(1.0 / 60.0); });
+    if (++frames % 6 != 0) tBare += SecondsOf([&] { bare->Step(0.02f, 8, 3); });  // 50 steps a second
+  }
+  state.counters["with_over_without"] = tCrowded / tPlain;
+  state.counters["box2d_over_without"] = tBare / tPlain;
+}
+BENCHMARK(DormantOverhead)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->Arg(0)->Arg(1)->Arg(2);
 
 void StepVsBox2D(benchmark::State& state) {
   auto game = LoadLevel("Truc1");

@@ -96,6 +96,7 @@ class GameObject : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;  // set when the scene adopts the object
   bool everActivated_ = false;
+  bool freeing_ = false;  // in the subtree the scene is freeing now
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
 };

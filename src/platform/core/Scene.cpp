@@ -38,6 +38,7 @@ void Scene::RootRemoved(GameObject* go) { roots_.erase(std::remove(roots_.begin(
 
 void Scene::OnComponentAdded(Component& c) {
   components_.push_back(&c);
+  ++componentsVersion_;
   c.seq_ = nextSeq_++;
   const TypeInfo& type = c.GetType();
   c.hooks_ = typeid(c) == *type.cppType ? type.hooks : kHookAll;
@@ -359,6 +360,7 @@ void Scene::ProcessDestroyed() {
     deadComps.push_back(c);
   }
   componentDestroyQueue_.clear();
+  if (!deadComps.empty()) ++componentsVersion_;
   for (Component* c : deadComps) {
     if (c->awoken_) Guard(*c, "OnDestroy", [&] { c->OnDestroy(); });
     auto& list = c->gameObject().components_;
@@ -388,7 +390,9 @@ void Scene::FreeObject(GameObject* go) {
     for (auto& c : g->components_) Forget(*c);
   go->transform_.DetachFromParent();
   RootRemoved(go);
-  auto dead = [&](GameObject* g) { return std::find(tree.begin(), tree.end(), g) != tree.end(); };
+  for (GameObject* g : tree) g->freeing_ = true;
+  ++componentsVersion_;
+  auto dead = [](const GameObject* g) { return g->freeing_; };
   components_.erase(std::remove_if(components_.begin(), components_.end(),
                                    [&](Component* c) { return dead(&c->gameObject()); }),
                     components_.end());

@@ -92,6 +92,8 @@ class Scene {
   void OnDeactivated(GameObject& go);  // object became inactive in hierarchy
   void SetComponentEnabled(Component& c, bool enabled);
   bool inBatch() const { return batchDepth_ > 0; }
+  // Changes whenever a component joins or leaves the scene, for caches of what objects hold.
+  uint64_t componentsVersion() const { return componentsVersion_; }
   void RootAdded(GameObject* go);
   void RootRemoved(GameObject* go);
 
@@ -137,6 +139,7 @@ class Scene {
   std::unordered_map<std::type_index, SceneSystem*> systemIndex_;
   HookList fixedUpdates_, updates_, lateUpdates_;
   uint64_t nextSeq_ = 0;
+  uint64_t componentsVersion_ = 0;
   int batchDepth_ = 0;
   bool unloading_ = false;
 };

@@ -29,6 +29,7 @@ constexpr uint32_t kPointReaders = kHookCollisionEnter | kHookCollisionStay;
 
 void ContactTracker::Collect(b2World& world) {
   current_.clear();
+  rawPoints_.clear();
   for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
     if (!c->IsTouching() || !c->IsEnabled()) continue;
     b2Fixture* fa = c->GetFixtureA();
@@ -50,7 +51,8 @@ void ContactTracker::Collect(b2World& world) {
     Vec2 vb = second->rigidbody_ ? second->rigidbody_->preStepVelocity_ : Vec2{};
     p.relativeVelocity = vb - va;
     p.count = 0;
-    p.heard = ContactHooksOf(*first, first->rigidbody_) | ContactHooksOf(*second, second->rigidbody_);
+    p.points = static_cast<uint32_t>(rawPoints_.size());
+    p.heard = HooksOf(*first) | HooksOf(*second);
     // Contact points only for someone who reads them (resting crates have nobody).
     if (p.trigger || !(p.heard & kPointReaders)) continue;
     const b2Manifold* m = c->GetManifold();
@@ -58,9 +60,9 @@ void ContactTracker::Collect(b2World& world) {
     c->GetWorldManifold(&wm);
     // Box2D's normal points from fixture A to fixture B; ours from `second` toward `first`.
     Vec2 n = swapped ? ToVec2(wm.normal) : -ToVec2(wm.normal);
-    for (int i = 0; i < m->pointCount && p.count < kMaxContactPoints2D; ++i)
-      p.points[static_cast<size_t>(p.count++)] = {ToVec2(wm.points[i]), n, wm.separations[i], m->points[i].normalImpulse,
-                                                  m->points[i].tangentImpulse};
+    for (int i = 0; i < m->pointCount && p.count < kMaxContactPoints2D; ++i, ++p.count)
+      rawPoints_.push_back({ToVec2(wm.points[i]), n, wm.separations[i], m->points[i].normalImpulse,
+                            m->points[i].tangentImpulse});
   }
 
   // Sort small keys, not the pairs, then gather the pairs in key order, merging one collider pair's
@@ -70,17 +72,23 @@ void ContactTracker::Collect(b2World& world) {
   std::sort(order_.begin(), order_.end(),
             [](const SortKey& x, const SortKey& y) { return x.key < y.key || (x.key == y.key && x.index < y.index); });
   merged_.clear();
+  points_.clear();
   for (const SortKey& k : order_) {
     const Pair& from = current_[k.index];
-    if (!merged_.empty() && merged_.back().key == from.key) {
-      Pair& into = merged_.back();
-      for (int i = 0; i < from.count && into.count < kMaxContactPoints2D; ++i)
-        into.points[static_cast<size_t>(into.count++)] = from.points[static_cast<size_t>(i)];
+    const bool more = !merged_.empty() && merged_.back().key == from.key;
+    if (!more) {
+      merged_.push_back(from);
+      merged_.back().points = static_cast<uint32_t>(points_.size());
+      merged_.back().count = 0;
+    }
+    // A pair's points stay together: the pairs of one key follow each other.
+    Pair& into = merged_.back();
+    for (int i = 0; i < from.count && into.count < kMaxContactPoints2D; ++i, ++into.count)
+      points_.push_back(rawPoints_[from.points + static_cast<uint32_t>(i)]);
+    if (more) {
       into.trigger = into.trigger || from.trigger;
       into.heard |= from.heard;
-      continue;
     }
-    merged_.push_back(from);
   }
   current_.swap(merged_);
 
@@ -89,19 +97,30 @@ void ContactTracker::Collect(b2World& world) {
     if (j == current_.size() || (i < previous_.size() && previous_[i].key < current_[j].key)) {
       Queue(Phase::Exit, previous_[i++]);
     } else if (i == previous_.size() || current_[j].key < previous_[i].key) {
-      Queue(Phase::Enter, current_[j++]);
+      Queue(Phase::Enter, current_[j], points_.data());
+      ++j;
     } else {
       if (previous_[i].trigger != current_[j].trigger) {  // a trigger flag flipped while touching
         Queue(Phase::Exit, previous_[i]);
-        Queue(Phase::Enter, current_[j]);
+        Queue(Phase::Enter, current_[j], points_.data());
       } else {
-        Queue(Phase::Stay, current_[j]);
+        Queue(Phase::Stay, current_[j], points_.data());
       }
       ++i;
       ++j;
     }
   }
   previous_.swap(current_);
+}
+
+uint32_t ContactTracker::HooksOf(Collider2D& c) const {
+  const uint64_t version = scene_.componentsVersion();
+  if (c.contactHooksVersion_ != version || c.contactHooksBody_ != c.rigidbody_) {
+    c.contactHooks_ = ContactHooksOf(c, c.rigidbody_);
+    c.contactHooksVersion_ = version;
+    c.contactHooksBody_ = c.rigidbody_;
+  }
+  return c.contactHooks_;
 }
 
 void ContactTracker::ColliderRemoved(const Collider2D& collider) {
@@ -117,19 +136,22 @@ void ContactTracker::ColliderRemoved(const Collider2D& collider) {
   previous_.erase(previous_.begin() + static_cast<long>(w), previous_.end());
 }
 
-void ContactTracker::Queue(Phase phase, const Pair& pair) {
+void ContactTracker::Queue(Phase phase, const Pair& pair, const ContactPoint2D* points) {
   // Stays are the bulk of the events; skip the ones nobody on either side listens to.
   if (phase == Phase::Stay && !(pair.heard & (pair.trigger ? kHookTriggerStay : kHookCollisionStay))) return;
   Event& e = events_.emplace_back();
   e.phase = phase;
   e.pair = pair;
-  if (phase == Phase::Exit) e.pair.count = 0;
+  if (phase == Phase::Exit || !points) e.pair.count = 0;
+  for (int i = 0; i < e.pair.count; ++i) e.points[static_cast<size_t>(i)] = points[pair.points + static_cast<uint32_t>(i)];
 }
 
 void ContactTracker::Clear() {
   current_.clear();
   merged_.clear();
   order_.clear();
+  rawPoints_.clear();
+  points_.clear();
   previous_.clear();
   events_.clear();
 }
@@ -204,7 +226,7 @@ void ContactTracker::DeliverSide(const Event& e, Collider2D& self, Collider2D& o
   col.relativeVelocity = flip ? -e.pair.relativeVelocity : e.pair.relativeVelocity;
   col.contactCount = e.pair.count;
   for (int i = 0; i < e.pair.count; ++i) {
-    ContactPoint2D p = e.pair.points[static_cast<size_t>(i)];
+    ContactPoint2D p = e.points[static_cast<size_t>(i)];
     if (flip) p.normal = -p.normal;
     col.points[static_cast<size_t>(i)] = p;
   }

@@ -15,6 +15,7 @@ Scene::~Scene() { UnloadAll(); }
 GameObject* Scene::CreateObject(const std::string& name, Transform* parent) {
   auto go = std::make_unique<GameObject>(*this, name);
   GameObject* raw = go.get();
+  ++structureVersion_;
   owned_.push_back(std::move(go));
   objects_.push_back(raw);
   BeginBatch();  // an object with no components yet: nothing wakes before its parent link is set
@@ -38,7 +39,7 @@ void Scene::RootRemoved(GameObject* go) { roots_.erase(std::remove(roots_.begin(
 
 void Scene::OnComponentAdded(Component& c) {
   components_.push_back(&c);
-  ++componentsVersion_;
+  ++structureVersion_;
   c.seq_ = nextSeq_++;
   const TypeInfo& type = c.GetType();
   c.hooks_ = typeid(c) == *type.cppType ? type.hooks : kHookAll;
@@ -316,11 +317,13 @@ void Scene::Destroy(Component* c, float delay) {
   DisableComponent(*c);
   scheduler_.StopAll(*c);
   c->destroyRequested_ = true;
+  ++structureVersion_;
   Forget(*c);
   componentDestroyQueue_.push_back(c);
 }
 
 void Scene::MarkDestroyed(GameObject& go) {
+  ++structureVersion_;
   // Children first see their parent going away; each object is deactivated (OnDisable) now and
   // freed at the end of the frame.
   if (go.activeInHierarchy()) {
@@ -360,7 +363,7 @@ void Scene::ProcessDestroyed() {
     deadComps.push_back(c);
   }
   componentDestroyQueue_.clear();
-  if (!deadComps.empty()) ++componentsVersion_;
+  if (!deadComps.empty()) ++structureVersion_;
   for (Component* c : deadComps) {
     if (c->awoken_) Guard(*c, "OnDestroy", [&] { c->OnDestroy(); });
     auto& list = c->gameObject().components_;
@@ -391,7 +394,7 @@ void Scene::FreeObject(GameObject* go) {
   go->transform_.DetachFromParent();
   RootRemoved(go);
   for (GameObject* g : tree) g->freeing_ = true;
-  ++componentsVersion_;
+  ++structureVersion_;
   auto dead = [](const GameObject* g) { return g->freeing_; };
   components_.erase(std::remove_if(components_.begin(), components_.end(),
                                    [&](Component* c) { return dead(&c->gameObject()); }),

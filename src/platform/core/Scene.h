@@ -92,8 +92,10 @@ class Scene {
   void OnDeactivated(GameObject& go);  // object became inactive in hierarchy
   void SetComponentEnabled(Component& c, bool enabled);
   bool inBatch() const { return batchDepth_ > 0; }
-  // Changes whenever a component joins or leaves the scene, for caches of what objects hold.
-  uint64_t componentsVersion() const { return componentsVersion_; }
+  // Changes whenever an object or component joins or leaves the scene, an object is re-parented or
+  // destroyed: for caches of the hierarchy and of what objects hold.
+  uint64_t structureVersion() const { return structureVersion_; }
+  void StructureChanged() { ++structureVersion_; }
   void RootAdded(GameObject* go);
   void RootRemoved(GameObject* go);
 
@@ -139,7 +141,7 @@ class Scene {
   std::unordered_map<std::type_index, SceneSystem*> systemIndex_;
   HookList fixedUpdates_, updates_, lateUpdates_;
   uint64_t nextSeq_ = 0;
-  uint64_t componentsVersion_ = 0;
+  uint64_t structureVersion_ = 0;
   int batchDepth_ = 0;
   bool unloading_ = false;
 };

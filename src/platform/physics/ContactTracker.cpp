@@ -114,7 +114,7 @@ void ContactTracker::Collect(b2World& world) {
 }
 
 uint32_t ContactTracker::HooksOf(Collider2D& c) const {
-  const uint64_t version = scene_.componentsVersion();
+  const uint64_t version = scene_.structureVersion();
   if (c.contactHooksVersion_ != version || c.contactHooksBody_ != c.rigidbody_) {
     c.contactHooks_ = ContactHooksOf(c, c.rigidbody_);
     c.contactHooksVersion_ = version;

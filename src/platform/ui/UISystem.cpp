@@ -103,36 +103,60 @@ void UISystem::Walk(Canvas& canvas, bool includeInactive, Visit&& visit) {
 }
 
 // One pass from each root canvas down, inactive objects included: every rectangle is laid out in its
-// parent's, which the pass has just laid out, so nothing walks back up the tree.
-void UISystem::Layout() {
-  CollectCanvases(false);
+// parent's, which the pass has just laid out, so nothing walks back up the tree. The trees are
+// flattened once and again only after the scene's hierarchy changes.
+void UISystem::BuildLayout() {
+  layout_.clear();
+  layoutRects_.clear();
+  layoutSelectables_.clear();
+  layoutCanvases_ = canvases_;
+  layoutVersion_ = scene_.structureVersion();
   for (Canvas* c : canvases_) {
-    layoutStack_.clear();
-    layoutStack_.push_back({&c->transform(), Rect{}});
-    while (!layoutStack_.empty()) {
-      const LayoutItem item = layoutStack_.back();
-      layoutStack_.pop_back();
+    buildStack_.clear();
+    buildStack_.push_back({&c->transform(), -1});
+    while (!buildStack_.empty()) {
+      const BuildItem item = buildStack_.back();
+      buildStack_.pop_back();
       GameObject& go = item.t->gameObject();
       if (go.destroyRequested()) continue;
-      // Only the root of the walk can be a root canvas: everything under it has a canvas above.
-      const bool walkRoot = item.t == &c->transform();
-      const auto& comps = go.components();
-      RectTransform* own = nullptr;
-      for (size_t i = 0; i < comps.size(); ++i) {
-        auto* rt = GameObject::As<RectTransform>(comps[i].get());
-        if (!rt) continue;
-        rt->SyncIn(item.parentRect, walkRoot ? rt->drivingCanvas() : nullptr);
-        if (!own && !rt->destroyRequested()) own = rt;
+      LayoutEntry e{&go, item.parent, static_cast<uint32_t>(layoutRects_.size()), 0,
+                    static_cast<uint32_t>(layoutSelectables_.size()), 0, nullptr, Rect{}};
+      for (const auto& comp : go.components()) {
+        if (auto* rt = GameObject::As<RectTransform>(comp.get())) {
+          layoutRects_.push_back(rt);
+          ++e.rectCount;
+          if (!e.own && !rt->destroyRequested()) e.own = rt;
+        }
+        if (auto* sel = GameObject::As<Selectable>(comp.get())) {
+          layoutSelectables_.push_back(sel);
+          ++e.selectableCount;
+        }
       }
-      if (go.activeInHierarchy())
-        for (size_t i = 0; i < comps.size(); ++i)
-          if (auto* s = GameObject::As<Selectable>(comps[i].get()); s && s->awoken() && !s->destroyRequested())
-            scene_.Guard(*s, "OnLayout", [&] { s->OnLayout(); });
-      // After OnLayout, which may resize the object (a slider's fill).
-      const Rect rect = own ? own->RectIn(item.parentRect, walkRoot ? own->drivingCanvas() : nullptr) : Rect{};
+      const int index = static_cast<int>(layout_.size());
+      layout_.push_back(e);
       const auto& children = item.t->children();
-      for (auto it = children.rbegin(); it != children.rend(); ++it) layoutStack_.push_back({*it, rect});
+      for (auto it = children.rbegin(); it != children.rend(); ++it) buildStack_.push_back({*it, index});
     }
+  }
+}
+
+void UISystem::Layout() {
+  CollectCanvases(false);
+  if (layoutVersion_ != scene_.structureVersion() || layoutCanvases_ != canvases_) BuildLayout();
+  // Objects made during the pass are laid out when they wake; the list catches up at the next pass.
+  for (LayoutEntry& e : layout_) {
+    if (e.go->destroyRequested()) continue;  // and so is everything under it
+    const Rect parent = e.parent >= 0 ? layout_[static_cast<size_t>(e.parent)].rect : Rect{};
+    // Only the root of a tree can be a root canvas: everything under it has a canvas above.
+    const bool walkRoot = e.parent < 0;
+    for (uint32_t i = e.rects; i < e.rects + e.rectCount; ++i)
+      layoutRects_[i]->SyncIn(parent, walkRoot ? layoutRects_[i]->drivingCanvas() : nullptr);
+    if (e.go->activeInHierarchy())
+      for (uint32_t i = e.selectables; i < e.selectables + e.selectableCount; ++i)
+        if (Selectable* s = layoutSelectables_[i]; s->awoken() && !s->destroyRequested())
+          scene_.Guard(*s, "OnLayout", [&] { s->OnLayout(); });
+    // After OnLayout, which may resize the object (a slider's fill).
+    e.rect = e.own ? e.own->RectIn(parent, walkRoot ? e.own->drivingCanvas() : nullptr) : Rect{};
   }
 }
 

@@ -1,6 +1,8 @@
 // What a frame of a real level costs, as ratios within one run:
 //   Truc1RealTime     game seconds simulated per wall-clock second, headless (goal: 2,000 or more)
 //   Truc1StartUp      loading Truc1 in a fresh game, against the 0.2 s budget (goal: 1 or less)
+//   Truc1FirstFrame   the same and its first drawn frame's list, the art rasterised, as a window
+//                     starts (goal: 1 or less)
 //   DormantOverhead   a frame with 1,000 inactive crates (/0), 1,000 resting ones (/1) or both
 //                     (/2), over the same level without them (goal: 1.10 or less)
 //   StepVsBox2D       a 0.02 s game frame of Truc1 with 60 falling crates (one fixed step and every
@@ -23,6 +25,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneJson.h"
 #include "platform/physics/BoxCollider2D.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/store/PrefStore.h"
 
@@ -80,6 +83,17 @@ void Truc1StartUp(benchmark::State& state) {
   state.counters["over_budget"] = total / static_cast<double>(state.iterations()) / 0.2;
 }
 BENCHMARK(Truc1StartUp)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void Truc1FirstFrame(benchmark::State& state) {
+  double total = 0;
+  for (auto _ : state)
+    total += SecondsOf([] {
+      auto game = LoadLevel("Truc1");
+      benchmark::DoNotOptimize(game->runtime().scene()->GetSystem<nr::RenderSystem>()->Collect());
+    });
+  state.counters["over_budget"] = total / static_cast<double>(state.iterations()) / 0.2;
+}
+BENCHMARK(Truc1FirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // A bare world with a copy of every body and fixture of the game's world.
 std::unique_ptr<b2World> CopyWorld(b2World& from) {

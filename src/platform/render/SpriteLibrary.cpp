@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cstring>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <system_error>
+#include <thread>
 
 #include "platform/core/ContentError.h"
 #include "platform/core/Runtime.h"
@@ -228,24 +230,52 @@ std::vector<std::string> SpriteLibrary::Realize() {
   std::vector<std::string> problems;
   if (realized_) return problems;
   realized_ = true;
-  for (Pending& p : pending_) {
-    TextureAtlas::Placement place;
-    try {
-      SurfacePtr decoded = p.pixels ? std::move(p.pixels) : Decode(p.file);
-      if ((decoded->w != p.image->rect.w || decoded->h != p.image->rect.h))
-        throw ContentError(p.file.string(), "the image decodes at another size than its file gives");
-      place = atlas_.Add(*decoded);
-    } catch (const std::exception& e) {
-      problems.push_back(ContentError::OneLine(e.what()));
-      continue;
-    }
-    p.image->texture = place.texture;
-    p.image->rect = place.rect;
-    p.image->pending = -1;
-    for (Sprite* s : p.sprites) {
-      s->texture = place.texture;
-      s->rect.x += place.rect.x;
-      s->rect.y += place.rect.y;
+  // Rasterising the SVGs is the slow part and each image is its own: workers decode a batch (PNGs
+  // were decoded at load, on this thread), then the batch goes onto the pages here in load order.
+  const size_t workers = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
+  const size_t batch = 4 * workers;  // bounds the decoded pixels held at once
+  std::vector<SurfacePtr> decoded(batch);
+  std::vector<std::string> failed(batch);
+  for (size_t start = 0; start < pending_.size(); start += batch) {
+    const size_t count = std::min(batch, pending_.size() - start);
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+      for (size_t i = next++; i < count; i = next++) {
+        Pending& p = pending_[start + i];
+        failed[i].clear();
+        try {
+          decoded[i] = p.pixels ? std::move(p.pixels) : Decode(p.file);
+        } catch (const std::exception& e) {
+          failed[i] = ContentError::OneLine(e.what());
+        }
+      }
+    };
+    std::vector<std::thread> helpers;
+    for (size_t t = 1; t < workers && t < count; ++t) helpers.emplace_back(work);
+    work();
+    for (std::thread& t : helpers) t.join();
+
+    for (size_t i = 0; i < count; ++i) {
+      Pending& p = pending_[start + i];
+      SurfacePtr pixels = std::move(decoded[i]);
+      TextureAtlas::Placement place;
+      try {
+        if (!failed[i].empty()) throw std::runtime_error(failed[i]);
+        if (pixels->w != p.image->rect.w || pixels->h != p.image->rect.h)
+          throw ContentError(p.file.string(), "the image decodes at another size than its file gives");
+        place = atlas_.Add(*pixels);
+      } catch (const std::exception& e) {
+        problems.push_back(ContentError::OneLine(e.what()));
+        continue;
+      }
+      p.image->texture = place.texture;
+      p.image->rect = place.rect;
+      p.image->pending = -1;
+      for (Sprite* s : p.sprites) {
+        s->texture = place.texture;
+        s->rect.x += place.rect.x;
+        s->rect.y += place.rect.y;
+      }
     }
   }
   pending_.clear();

@@ -40,6 +40,7 @@ class Font;
 class GameObject;
 class Graphic;
 class Input;
+class RectTransform;
 class Scene;
 class Selectable;
 class Transform;

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <optional>
 
+#include "app/FrameTimes.h"
 #include "app/GameContext.h"
 #include "app/ScriptDriver.h"
 #include "app/StateDump.h"
@@ -22,13 +23,24 @@ int RunHeadless(GameContext& game, const Options& opts) {
   Runtime& rt = game.runtime();
   // Only the dump reads the event log; without one a long run keeps just the newest events.
   if (opts.dumpFile.empty()) rt.events().SetLimit(kUndumpedEventLimit);
+  std::optional<FrameTimes> times;
+  if (!opts.frameTimesFile.empty()) times.emplace(static_cast<size_t>(opts.seconds * 60) + 2);
   rt.SetFrameHook([&](Runtime&) {
+    if (times) times->Mark();
     if (driver) driver->Feed();
     game.input().BeginFrame();
     game.WatchSaves();
   });
   rt.RunFor(opts.seconds);
   rt.SetFrameHook(nullptr);
+  if (times) {
+    times->Mark();
+    std::string error;
+    if (!times->Write(opts.frameTimesFile, error)) {
+      std::cerr << "error: " << error << "\n";
+      return 1;
+    }
+  }
   // The values are on the disk before the dump says what they are.
   game.FinishSaving();
 

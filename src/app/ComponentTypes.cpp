@@ -2,6 +2,7 @@
 
 #include "effects/EffectTypes.h"
 #include "enemies/EnemyTypes.h"
+#include "leaderboard/LeaderboardTypes.h"
 #include "level/LevelTypes.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioInstall.h"
@@ -11,6 +12,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TileLayerRenderer.h"
+#include "platform/services/LeaderboardClient.h"
 #include "platform/ui/UIInstall.h"
 #include "player/PlayerTypes.h"
 #include "progress/ProgressTypes.h"
@@ -24,6 +26,7 @@ void RegisterComponentTypes(TypeRegistry& types) {
   types.Add<TileLayerRenderer>();
   types.Add<Animator>();
   types.Add<ParticleSystem>();
+  types.Add<LeaderboardClient>();
   RegisterAudioTypes(types);
   RegisterUITypes(types);
   RegisterProgressTypes(types);
@@ -31,6 +34,7 @@ void RegisterComponentTypes(TypeRegistry& types) {
   RegisterLevelTypes(types);
   RegisterEnemyTypes(types);
   RegisterEffectTypes(types);
+  RegisterLeaderboardTypes(types);
 }
 
 }  // namespace nr::app

@@ -18,6 +18,9 @@ GameContext::GameContext(std::string contentDir, std::unique_ptr<PrefStore> pref
   ads_ = std::make_unique<Advertising>(*rt_);
   rt_->SetService<Input>(&input_);
   rt_->SetService<Advertising>(ads_.get());
+  http_ = std::make_unique<HttpService>(*rt_);
+  rt_->SetService<HttpService>(http_.get());
+  rt_->AddBetweenFrames([this] { http_->DeliverAnswers(); });
   rt_->SetService<Settings>(&settings_);
   // A rewarded video still waiting when its scene goes must not call into the next one.
   rt_->AddSystemInstaller([this](Scene&) { ads_->DropPending(); });
@@ -30,6 +33,7 @@ GameContext::GameContext(std::string contentDir, std::unique_ptr<PrefStore> pref
 
 GameContext::~GameContext() {
   rt_.reset();  // scenes go before the services they use
+  http_.reset();
 }
 
 std::string GameContext::FirstSceneName() const {

@@ -16,6 +16,8 @@ int RunHeadless(GameContext& game, const Options& opts) {
   std::optional<ScriptDriver> driver;
   if (!opts.inputFile.empty()) driver.emplace(game, InputScript::Load(opts.inputFile));
   Runtime& rt = game.runtime();
+  // Answers arrive in the frame after their request, so that runs repeat exactly.
+  game.http().SetWaitForAnswers(true);
   rt.SetFrameHook([&](Runtime&) {
     if (driver) driver->Feed();
     game.input().BeginFrame();

@@ -10,6 +10,7 @@
 #include "platform/input/Input.h"
 #include "platform/services/LeaderboardClient.h"
 #include "platform/store/PrefStore.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 
@@ -54,6 +55,7 @@ void Leader::Reflect(TypeBuilder<Leader>& t) {
       .Field("FailedText", &Leader::FailedText)
       .Field("failedTexts", &Leader::failedTexts)
       .Field("categories", &Leader::categories)
+      .Field("category", &Leader::category)
       .Method("LevelSellected", &Leader::LevelSellected)
       .Method("CategorySellected", &Leader::CategorySellected)
       .Method("SubmitScore", &Leader::SubmitScore)
@@ -96,6 +98,10 @@ void Leader::LevelSellected(const std::string& t) {
   else if (t.find("Boss") != std::string::npos) title = "Boss";
   if (!title.empty())
     if (Text* text = tt.get()) text->text = title;
+  if (Dropdown* d = category.get()) {
+    auto it = std::find(categories.begin(), categories.end(), t);
+    if (it != categories.end()) d->SetValueWithoutNotify(static_cast<int>(it - categories.begin()));
+  }
   PrefStore& prefs = runtime().prefs();
   const std::string key = LevelKey() + "score";
   if (!prefs.HasKey(key)) {

@@ -15,6 +15,7 @@
 namespace nr {
 
 class Text;
+class Dropdown;
 class InputField;
 class LeaderboardClient;
 class ScoreManager;
@@ -50,8 +51,10 @@ class Leader : public Component {
   Ref<GameObject> Failed;
   Ref<Text> FailedText;
   std::vector<std::string> failedTexts;
-  // The categories the panel's drop-down offers, as level names, in the drop-down's order.
+  // The categories the panel's drop-down offers, as level names, in the drop-down's order; the
+  // drop-down follows the level shown.
   std::vector<std::string> categories;
+  Ref<Dropdown> category;
 
   void Start() override;
   void Update() override;

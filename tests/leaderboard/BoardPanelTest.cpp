@@ -140,8 +140,11 @@ TEST_F(BoardPanelFixture, TitlesAndCategories) {
   EXPECT_EQ(leader().NameFromIndex(2), "Truc2");
   EXPECT_EQ(leader().sceneIndexFromName("truc2"), 2);
   EXPECT_EQ(leader().sceneIndexFromName("Nowhere"), -1);
-  Get<Dropdown>(std::string(kPanel) + "/Box/Category")->SetValue(1);
+  Dropdown& category = *Get<Dropdown>(std::string(kPanel) + "/Box/Category");
+  EXPECT_EQ(category.value(), 11);  // follows the level shown (Truc12)
+  category.SetValue(1);
   EXPECT_EQ(leader().lvname, "Truc2");
+  EXPECT_EQ(TextOf("Box/Title"), "Chapter 1 - Level 2");
 }
 
 }  // namespace

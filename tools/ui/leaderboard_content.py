@@ -114,6 +114,7 @@ def panel():
         "FailedText": path("Failed", "Message"),
         "failedTexts": FAILED_TEXTS,
         "categories": levels,
+        "category": path("Category"),
     }}
     root = obj(ROOT_NAME, [rect(stretch=True), image(color="#000000a0"), leader], [
         obj("Box", [rect((0.5, 0.5), (0, 0), BOX), image(color="#1e1b2ef0")], box_children),

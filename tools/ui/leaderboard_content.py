@@ -73,12 +73,12 @@ def panel():
     w, h = BOX
     top = h / 2
     box_children = [
-        obj("Title", [rect((0.5, 0.5), (-150, top - 50), (560, 70)), text("Chapter 1 - Level 1", 42, TITLE_FONT, "#f7d794")]),
-        obj("Category", [rect((0.5, 0.5), (300, top - 50), (300, 52)), image(color="#2a2238ff"),
+        obj("Title", [rect((0.5, 0.5), (-170, top - 50), (520, 70)), text("Chapter 1 - Level 1", 42, TITLE_FONT, "#f7d794")]),
+        obj("Category", [rect((0.5, 0.5), (240, top - 50), (300, 52)), image(color="#2a2238ff"),
                          {"type": "Dropdown", "fields": {"options": captions, "captionText": path("Category", "Label"),
                                                          "onValueChanged": leader_call("CategorySellected")}}],
             [label("Label", captions[0], (0, 0), (280, 52), 24, None)]),
-        button("Close", "X", (w / 2 - 40, top - 40), (56, 56), [{"target": ROOT_NAME, "method": "SetActive", "arg": False}],
+        button("Close", "X", (w / 2 - 50, top - 50), (56, 56), [{"target": ROOT_NAME, "method": "SetActive", "arg": False}],
                font_size=28),
         obj("Mine", [rect((0.5, 0.5), (0, top - 120), (820, 50))], [
             label("Caption", "Your time", (-250, 0), (300, 50), 28, BUTTON_FONT, "#ffffff", align="MiddleLeft"),

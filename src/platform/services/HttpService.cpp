@@ -12,6 +12,7 @@ HttpService::~HttpService() {
   {
     std::lock_guard lock(mutex_);
     stop_ = true;
+    if (current_) current_->stop();
   }
   wake_.notify_all();
   worker_.join();
@@ -87,6 +88,18 @@ HttpReply HttpService::Fetch(const HttpGet& request) {
     return reply;
   }
   httplib::Client client(origin);
+  {
+    std::lock_guard lock(mutex_);
+    if (stop_) return reply;
+    current_ = &client;
+  }
+  struct Unregister {
+    HttpService& s;
+    ~Unregister() {
+      std::lock_guard lock(s.mutex_);
+      s.current_ = nullptr;
+    }
+  } unregister{*this};
   auto seconds = [](double s, auto set) {
     double whole = s < 0 ? 0 : static_cast<double>(static_cast<long>(s));
     set(static_cast<time_t>(whole), static_cast<time_t>((s - whole) * 1e6));

@@ -12,6 +12,10 @@
 #include <string>
 #include <thread>
 
+namespace httplib {
+class Client;
+}
+
 namespace nr {
 
 class Runtime;
@@ -36,7 +40,7 @@ class HttpService {
   static constexpr std::size_t kMaxBody = 1 << 20;
 
   explicit HttpService(Runtime& rt);
-  // Stops the worker after its current request; callbacks not yet delivered never run.
+  // Stops the worker, cutting short a request under way; callbacks not yet delivered never run.
   ~HttpService();
   HttpService(const HttpService&) = delete;
   HttpService& operator=(const HttpService&) = delete;
@@ -61,7 +65,7 @@ class HttpService {
     HttpReply reply;
   };
   void WorkerLoop();
-  static HttpReply Fetch(const HttpGet& request);
+  HttpReply Fetch(const HttpGet& request);
 
   Runtime& rt_;
   mutable std::mutex mutex_;
@@ -71,6 +75,7 @@ class HttpService {
   std::deque<Job> done_;
   std::size_t outstanding_ = 0;
   bool stop_ = false;
+  httplib::Client* current_ = nullptr;  // the request under way, so that stopping can cut it short
   bool waitForAnswers_ = false;
   std::thread worker_;
 };

@@ -9,11 +9,14 @@ if [ -z "$bindir" ] || [ ! -x "$bindir/initdb" ] || [ ! -x "$bindir/pg_ctl" ]; t
   echo "SKIP: PostgreSQL is not installed (tools/install-deps.sh installs the postgresql package)"
   exit 77
 fi
-dir=$(mktemp -d "${TMPDIR:-/tmp}/nr-pg.XXXXXX")
 as=()
 if [ "$(id -u)" -eq 0 ]; then
+  # Under /tmp, whatever TMPDIR says: "nobody" must be able to reach the folder.
+  dir=$(mktemp -d /tmp/nr-pg.XXXXXX)
   chown nobody "$dir"
   as=(runuser -u nobody --)
+else
+  dir=$(mktemp -d "${TMPDIR:-/tmp}/nr-pg.XXXXXX")
 fi
 stop() {
   "${as[@]}" "$bindir/pg_ctl" -D "$dir/data" -m immediate -w stop >/dev/null 2>&1 || true

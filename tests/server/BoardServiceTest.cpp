@@ -3,8 +3,11 @@
 // run alone they skip.
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <sqlite3.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -123,6 +126,26 @@ TEST_P(BoardServiceTest, ConcurrentSubmissionsKeepEveryBest) {
 
 INSTANTIATE_TEST_SUITE_P(Backends, BoardServiceTest, ::testing::Values("SQLite", "Postgres"),
                          [](const auto& info) { return info.param; });
+
+}  // namespace
+}  // namespace nr::board
+
+namespace nr::board {
+namespace {
+
+// A store that fails (here: its table dropped behind its back) is a 503, never a false success.
+TEST(BoardServiceStorage, AFailingStoreIsA503) {
+  test::LocalBoardService service;
+  httplib::Client client("127.0.0.1", service.port());
+  ASSERT_EQ(client.Get("/Truc1-private/add-pipe/a/1/5/t")->status, 200);
+  sqlite3* other = nullptr;
+  const std::string file = service.databaseFile();
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "DROP TABLE entries", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(other);
+  EXPECT_EQ(client.Get("/Truc1-private/add-pipe/a/1/4/t")->status, 503);
+  EXPECT_EQ(client.Get("/Truc1-public/pipe/0/10")->status, 503);
+}
 
 }  // namespace
 }  // namespace nr::board

@@ -33,6 +33,7 @@ class LocalBoardService {
       dir_ = std::filesystem::temp_directory_path() / ("nr-board-" + std::to_string(rd()) + std::to_string(rd()));
       std::filesystem::create_directories(dir_);
       database = (dir_ / "board.sqlite").string();
+      file_ = database;
     }
     store_ = board::OpenBoardStore(database, config_.threads);
     store_->Clear();
@@ -56,6 +57,8 @@ class LocalBoardService {
   LocalBoardService& operator=(const LocalBoardService&) = delete;
 
   int port() const { return port_; }
+  // The SQLite file, when the service runs on one.
+  const std::string& databaseFile() const { return file_; }
   std::string baseUrl() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
   board::BoardStore& store() { return *store_; }
   const board::BoardConfig& config() const { return config_; }
@@ -63,6 +66,7 @@ class LocalBoardService {
  private:
   board::BoardConfig config_;
   std::filesystem::path dir_;
+  std::string file_;
   std::unique_ptr<board::BoardStore> store_;
   std::unique_ptr<board::BoardService> service_;
   std::unique_ptr<board::BoardServer> server_;

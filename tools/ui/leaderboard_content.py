@@ -122,7 +122,18 @@ def panel():
         obj("LeaderboardClient", [{"type": "LeaderboardClient"}]),
     ], active=False)
     fix_paths(root, "")
+    best_fit(root)
     return root
+
+
+def best_fit(o):
+    """Every text shrinks to fit its box (never above its authored size), in every language."""
+    for c in o.get("components", []):
+        if c["type"] == "Text":
+            f = c["fields"]
+            f.update({"resizeTextForBestFit": True, "resizeTextMinSize": 10, "resizeTextMaxSize": f["fontSize"]})
+    for ch in o.get("children", []):
+        best_fit(ch)
 
 
 def main():

@@ -47,8 +47,14 @@ std::size_t HttpService::outstanding() const {
 void HttpService::DeliverAnswers() {
   std::deque<Job> ready;
   {
-    std::unique_lock lock(mutex_);
-    if (waitForAnswers_) finished_.wait(lock, [&] { return queue_.empty() && done_.size() == outstanding_; });
+    // In play the frame never waits, not even for the lock: a busy worker delivers next frame.
+    std::unique_lock lock(mutex_, std::defer_lock);
+    if (waitForAnswers_) {
+      lock.lock();
+      finished_.wait(lock, [&] { return queue_.empty() && done_.size() == outstanding_; });
+    } else if (!lock.try_lock()) {
+      return;
+    }
     ready.swap(done_);
     outstanding_ -= ready.size();
   }

@@ -12,7 +12,9 @@ BoardServer::BoardServer(const BoardService& service, int threads)
   http_->new_task_queue = [n] { return new httplib::ThreadPool(static_cast<size_t>(n)); };
   http_->set_read_timeout(5, 0);
   http_->set_write_timeout(5, 0);
-  http_->set_keep_alive_max_count(1000);
+  // Each open connection holds a worker thread: idle ones are let go soon.
+  http_->set_keep_alive_max_count(100);
+  http_->set_keep_alive_timeout(2);
   // Every request is answered here, from the raw (still escaped) target.
   http_->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
     if (req.method != "GET" && req.method != "HEAD") {

@@ -54,6 +54,8 @@ void Leader::Reflect(TypeBuilder<Leader>& t) {
       .Field("Failed", &Leader::Failed)
       .Field("FailedText", &Leader::FailedText)
       .Field("failedTexts", &Leader::failedTexts)
+      .Field("RetryLabel", &Leader::RetryLabel)
+      .Field("retryTexts", &Leader::retryTexts)
       .Field("categories", &Leader::categories)
       .Field("category", &Leader::category)
       .Method("LevelSellected", &Leader::LevelSellected)
@@ -174,9 +176,13 @@ void Leader::ShowBoard() {
 }
 
 void Leader::ShowFailed() {
-  int lang = runtime().prefs().GetInt("Language");
-  if (Text* text = FailedText.get())
-    if (lang >= 0 && lang < static_cast<int>(failedTexts.size())) text->text = failedTexts[static_cast<size_t>(lang)];
+  const int lang = runtime().prefs().GetInt("Language");
+  auto choose = [lang](const Ref<Text>& widget, const std::vector<std::string>& texts) {
+    if (Text* text = widget.get())
+      if (lang >= 0 && lang < static_cast<int>(texts.size())) text->text = texts[static_cast<size_t>(lang)];
+  };
+  choose(FailedText, failedTexts);
+  choose(RetryLabel, retryTexts);
   ShowObject(Loading, false);
   ShowObject(canvas, false);
   ShowObject(Failed, true);

@@ -46,11 +46,13 @@ class Leader : public Component {
   Ref<ScoreManager> scoreManager;
   Ref<GameObject> LeaderBoard;
   int num = 0;
-  // Shown instead of Loading when a board request got no answer: its text (English, Russian,
-  // German, by "Language") and a Retry button bound to Retry.
+  // Shown instead of Loading when a board request got no answer: its message and a Retry button
+  // bound to Retry, their texts chosen by "Language" (English, Russian, German).
   Ref<GameObject> Failed;
   Ref<Text> FailedText;
   std::vector<std::string> failedTexts;
+  Ref<Text> RetryLabel;
+  std::vector<std::string> retryTexts;
   // The categories the panel's drop-down offers, as level names, in the drop-down's order; the
   // drop-down follows the level shown.
   std::vector<std::string> categories;

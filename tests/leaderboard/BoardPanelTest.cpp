@@ -93,6 +93,7 @@ TEST_F(BoardPanelFixture, NoAnswerShowsAMessageInThePlayersLanguageAndRetryLoads
   EXPECT_FALSE(Shown("Box/Loading"));
   EXPECT_TRUE(Shown("Box/Failed"));
   EXPECT_EQ(TextOf("Box/Failed/Message").rfind("Die Bestenliste ist nicht erreichbar.", 0), 0u);
+  EXPECT_EQ(TextOf("Box/Failed/Retry/Label"), "Erneut versuchen");
 
   UseSettings(BoardSettings("http://127.0.0.1:" + std::to_string(port) + "/", service.config()));
   Seed("Truc1", "x", 1, 45000, "Back");

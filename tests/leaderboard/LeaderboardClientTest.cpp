@@ -80,6 +80,14 @@ TEST_F(LeaderboardClientTest, AnUnknownCodeOrAnErrorStatusIsAFailedLoad) {
   EXPECT_TRUE(client.failed);
   EXPECT_FALSE(client.answered);
   EXPECT_NE(nlohmann::json(rt().events().events()).dump().find("\"status\":404"), std::string::npos);
+
+  s["leaderboard"]["boards"]["Truc1"]["private"] = "not-a-write-code";
+  UseSettings(s);
+  EXPECT_TRUE(client.AddScore("Truc1", "id", 1, 5000, "Mai"));
+  Frames(1);
+  const std::string events = nlohmann::json(rt().events().events()).dump();
+  EXPECT_NE(events.find("the entry for the board \\\"Truc1\\\" was not stored (status 404)"), std::string::npos) << events;
+  EXPECT_EQ(events.find("not-a-write-code"), std::string::npos);
 }
 
 }  // namespace

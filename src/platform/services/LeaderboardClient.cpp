@@ -100,7 +100,14 @@ bool LeaderboardClient::AddScore(const std::string& boardName, const std::string
   std::string rest = "/add-pipe/" + EscapePathField(CleanField(playerName)) + "/" + std::to_string(score) + "/" +
                      std::to_string(seconds) + "/" + EscapePathField(CleanField(shortText));
   HttpGet get{svc.base + code + rest, svc.base + "<private>" + rest, svc.connectTimeout, svc.readTimeout};
-  runtime().GetService<HttpService>()->Get(std::move(get), nullptr);
+  // Nothing waits for the answer; a refusal is only worth a line in the log.
+  Runtime& rt = runtime();
+  runtime().GetService<HttpService>()->Get(std::move(get), [&rt, boardName](const HttpReply& reply) {
+    if (!reply.ok()) {
+      rt.LogError("leaderboard: the entry for the board \"" + boardName + "\" was not stored (" +
+                  (reply.error.empty() ? "status " + std::to_string(reply.status) : reply.error) + ")");
+    }
+  });
   return true;
 }
 

@@ -51,6 +51,8 @@ int main(int argc, char** argv) {
   }
   if (configFile.empty()) return Usage("--config FILE is required");
 
+  // A client that goes away mid-answer fails that answer; it must not stop the service.
+  std::signal(SIGPIPE, SIG_IGN);
   // Signals are taken by a waiting thread, which stops the server cleanly.
   sigset_t signals;
   sigemptyset(&signals);

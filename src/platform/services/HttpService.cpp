@@ -2,11 +2,18 @@
 
 #include <httplib.h>
 
+#include <csignal>
+
 #include "platform/core/Runtime.h"
 
 namespace nr {
 
-HttpService::HttpService(Runtime& rt) : rt_(rt), worker_([this] { WorkerLoop(); }) {}
+HttpService::HttpService(Runtime& rt) : rt_(rt) {
+  // A service that closes its end while a request is written must fail that request, not end the
+  // game with SIGPIPE.
+  std::signal(SIGPIPE, SIG_IGN);
+  worker_ = std::thread([this] { WorkerLoop(); });
+}
 
 HttpService::~HttpService() {
   {

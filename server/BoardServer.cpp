@@ -2,7 +2,9 @@
 
 #include <httplib.h>
 
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 namespace nr::board {
 
@@ -37,8 +39,25 @@ int BoardServer::Bind(const std::string& host, int port) {
   return bound;
 }
 
-void BoardServer::Run() { http_->listen_after_bind(); }
+void BoardServer::Run() {
+  {
+    std::lock_guard lock(mutex_);
+    if (stopRequested_) return;
+    runStarted_ = true;
+  }
+  http_->listen_after_bind();
+  runFinished_ = true;
+}
 
-void BoardServer::Stop() { http_->stop(); }
+void BoardServer::Stop() {
+  {
+    std::lock_guard lock(mutex_);
+    stopRequested_ = true;
+    if (!runStarted_) return;
+  }
+  // The server ignores a stop until its accept loop is running: wait for it to get there.
+  while (!http_->is_running() && !runFinished_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  http_->stop();
+}
 
 }  // namespace nr::board

@@ -1,7 +1,9 @@
 #pragma once
 // The HTTP front of the service (cpp-httplib): a pool of worker threads, each GET answered by
 // BoardService from the raw request target. Other methods get 405.
+#include <atomic>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "BoardService.h"
@@ -21,11 +23,16 @@ class BoardServer {
   int Bind(const std::string& host, int port);
   // Serves until Stop (from another thread or a signal handler's helper thread).
   void Run();
+  // Stops a running server, or one whose Run has not started yet (Run then returns at once).
   void Stop();
 
  private:
   const BoardService& service_;
   std::unique_ptr<httplib::Server> http_;
+  std::mutex mutex_;
+  bool stopRequested_ = false;
+  bool runStarted_ = false;
+  std::atomic<bool> runFinished_{false};
 };
 
 }  // namespace nr::board

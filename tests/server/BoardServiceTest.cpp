@@ -124,6 +124,16 @@ TEST_P(BoardServiceTest, ConcurrentSubmissionsKeepEveryBest) {
   }
 }
 
+TEST_P(BoardServiceTest, ADatabaseRestartCostsNoRequest) {
+  const char* restart = std::getenv("NR_BOARD_TEST_PG_RESTART");
+  if (GetParam() != "Postgres" || !restart) GTEST_SKIP() << "a PostgreSQL case (the server is restarted under the service)";
+  Add("Truc1", "before", 1, 1000, "t");
+  ASSERT_EQ(std::system((std::string(restart) + " >/dev/null 2>&1").c_str()), 0);
+  // Every pooled connection is broken now; each is reset on its next use.
+  for (int i = 0; i < 8; ++i) Add("Truc1", "after" + std::to_string(i), 1, 2000 + i, "t");
+  EXPECT_EQ(service->store().Read("Truc1", 0, 100).size(), 9u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, BoardServiceTest, ::testing::Values("SQLite", "Postgres"),
                          [](const auto& info) { return info.param; });
 

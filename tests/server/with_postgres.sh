@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs a command against a throwaway PostgreSQL cluster: initdb in a temporary folder, a server on
 # 127.0.0.1 on a free port (the connection string is in NR_BOARD_TEST_PG), stopped and removed
-# afterwards. PostgreSQL refuses to run as root, so as root the cluster runs as "nobody".
+# afterwards (NR_BOARD_TEST_PG_RESTART restarts it). PostgreSQL refuses to run as root, so as root the cluster runs as "nobody".
 # Exits 77 (a skip) only when PostgreSQL is not installed.
 set -euo pipefail
 bindir=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1 || true)
@@ -41,4 +41,6 @@ if [ "$started" -ne 1 ]; then
   cat "$dir/server.log" 2>/dev/null || true
   exit 1
 fi
+# Tests that check reconnection restart the server with this command.
+export NR_BOARD_TEST_PG_RESTART="${as[*]} $bindir/pg_ctl -D $dir/data -l $dir/server.log -w -m fast restart"
 NR_BOARD_TEST_PG="postgresql://board@127.0.0.1:$port/postgres" "$@"

@@ -7,6 +7,8 @@ packages=(
   libbox2d-dev nlohmann-json3-dev libpugixml-dev libcpp-httplib-dev libsqlite3-dev libpq-dev
   postgresql
   libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
+  zlib1g-dev libzstd-dev
+  desktop-file-utils appstream
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -22,7 +22,7 @@ namespace nr::test {
 inline nlohmann::json BoardSettings(const std::string& baseUrl, const board::BoardConfig& config) {
   nlohmann::json boards = nlohmann::json::object();
   for (const auto& [name, codes] : config.boards) boards[name] = {{"private", codes.privateCode}, {"public", codes.publicCode}};
-  return {{"leaderboard", {{"baseUrl", baseUrl}, {"connectTimeout", 1}, {"readTimeout", 2}, {"boards", boards}}}};
+  return {{"leaderboard", {{"baseUrl", baseUrl}, {"connectTimeout", 5}, {"readTimeout", 10}, {"boards", boards}}}};
 }
 
 class BoardPanelFixture : public GameFixture {

@@ -4,6 +4,7 @@
 #include "enemies/EnemyTypes.h"
 #include "leaderboard/LeaderboardTypes.h"
 #include "level/LevelTypes.h"
+#include "menus/MenuTypes.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioInstall.h"
 #include "platform/core/TypeRegistry.h"
@@ -39,6 +40,7 @@ void RegisterComponentTypes(TypeRegistry& types) {
   RegisterEnemyTypes(types);
   RegisterEffectTypes(types);
   RegisterLeaderboardTypes(types);
+  RegisterMenuTypes(types);
 }
 
 }  // namespace nr::app

@@ -12,6 +12,7 @@
 #include "platform/services/Advertising.h"
 #include "platform/services/HttpService.h"
 #include "platform/services/Settings.h"
+#include "platform/services/UrlOpener.h"
 #include "platform/store/PrefStore.h"
 
 namespace nr::app {
@@ -27,6 +28,7 @@ class GameContext {
   Input& input() { return input_; }
   Advertising& ads() { return *ads_; }
   HttpService& http() { return *http_; }
+  UrlOpener& urls() { return *urls_; }
   // The service settings (empty unless the binary or a test gives some); a runtime service too.
   Settings& settings() { return settings_; }
   void SetSettings(Settings s) { settings_ = std::move(s); }
@@ -62,6 +64,7 @@ class GameContext {
   Input input_;
   std::unique_ptr<Advertising> ads_;
   std::unique_ptr<HttpService> http_;
+  std::unique_ptr<UrlOpener> urls_;
   Settings settings_;
 };
 

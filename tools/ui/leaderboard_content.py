@@ -82,7 +82,7 @@ def panel():
                          {"type": "Dropdown", "fields": {"options": captions, "captionText": path("Category", "Label"),
                                                          "onValueChanged": leader_call("CategorySellected")}}],
             [label("Label", captions[0], (0, 0), (280, 48), 24, None)]),
-        button("Close", "Back", (w / 2 - 65, top - 54), (110, 48), [{"target": ROOT_NAME, "method": "SetActive", "arg": False}],
+        button("Back", "Back", (w / 2 - 65, top - 54), (110, 48), [{"target": ROOT_NAME, "method": "SetActive", "arg": False}],
                color="#2a2238ff", font_size=26),
         obj("Mine", [rect((0.5, 0.5), (0, top - 120), (820, 50))], [
             label("Caption", "My Time:", (-250, 0), (300, 50), 28, BUTTON_FONT, "#ffffff", align="MiddleLeft"),
@@ -127,7 +127,7 @@ def panel():
         "category": path("Category"),
     }}
     root = obj(ROOT_NAME, [rect(stretch=True), image(color="#000000a0"), leader], [
-        obj("Box", [rect((0.5, 0.5), (0, 0), BOX), image(color="#1e1b2ef0")], box_children),
+        obj("Box", [rect((0.5, 0.5), (0, 0), BOX), image("ui/menu/panel")], box_children),
         obj("ScoreManager", [{"type": "ScoreManager"}]),
         obj("LeaderboardClient", [{"type": "LeaderboardClient"}]),
     ], active=False)

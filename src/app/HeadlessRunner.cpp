@@ -4,6 +4,7 @@
 #include <iostream>
 #include <optional>
 
+#include "app/FrameTimes.h"
 #include "app/GameContext.h"
 #include "app/ScriptDriver.h"
 #include "app/StateDump.h"
@@ -18,12 +19,23 @@ int RunHeadless(GameContext& game, const Options& opts) {
   Runtime& rt = game.runtime();
   // Answers arrive in the frame after their request, so that runs repeat exactly.
   game.http().SetWaitForAnswers(true);
+  std::optional<FrameTimes> times;
+  if (!opts.frameTimesFile.empty()) times.emplace(static_cast<size_t>(opts.seconds * 60) + 2);
   rt.SetFrameHook([&](Runtime&) {
+    if (times) times->Mark();
     if (driver) driver->Feed();
     game.input().BeginFrame();
   });
   rt.RunFor(opts.seconds);
   rt.SetFrameHook(nullptr);
+  if (times) {
+    times->Mark();
+    std::string error;
+    if (!times->Write(opts.frameTimesFile, error)) {
+      std::cerr << "error: " << error << "\n";
+      return 1;
+    }
+  }
 
   if (!opts.dumpFile.empty()) {
     std::string text = DumpState(rt).dump(1);

@@ -24,6 +24,9 @@ GameContext::GameContext(std::string contentDir, std::unique_ptr<PrefStore> pref
   urls_ = std::make_unique<UrlOpener>(*rt_);
   rt_->SetService<Input>(&input_);
   rt_->SetService<Advertising>(ads_.get());
+  http_ = std::make_unique<HttpService>(*rt_);
+  rt_->SetService<HttpService>(http_.get());
+  rt_->AddBetweenFrames([this] { http_->DeliverAnswers(); });
   rt_->SetService<Settings>(&settings_);
   rt_->SetService<UrlOpener>(urls_.get());
   // A rewarded video still waiting when its scene goes must not call into the next one.
@@ -37,6 +40,7 @@ GameContext::GameContext(std::string contentDir, std::unique_ptr<PrefStore> pref
 
 GameContext::~GameContext() {
   rt_.reset();  // scenes go before the services they use
+  http_.reset();
 }
 
 const std::string& GameContext::WatchSaves() {

@@ -10,6 +10,7 @@
 #include "platform/core/TypeRegistry.h"
 #include "platform/input/Input.h"
 #include "platform/services/Advertising.h"
+#include "platform/services/HttpService.h"
 #include "platform/services/Settings.h"
 #include "platform/services/UrlOpener.h"
 #include "platform/store/PrefStore.h"
@@ -26,6 +27,7 @@ class GameContext {
   PrefStore& prefs() { return *prefs_; }
   Input& input() { return input_; }
   Advertising& ads() { return *ads_; }
+  HttpService& http() { return *http_; }
   UrlOpener& urls() { return *urls_; }
   // The service settings (empty unless the binary or a test gives some); a runtime service too.
   Settings& settings() { return settings_; }
@@ -69,6 +71,7 @@ class GameContext {
   TypeRegistry types_;
   Input input_;
   std::unique_ptr<Advertising> ads_;
+  std::unique_ptr<HttpService> http_;
   std::unique_ptr<UrlOpener> urls_;
   Settings settings_;
   bool saveProblemReported_ = false;

@@ -23,6 +23,8 @@ int RunHeadless(GameContext& game, const Options& opts) {
   Runtime& rt = game.runtime();
   // Only the dump reads the event log; without one a long run keeps just the newest events.
   if (opts.dumpFile.empty()) rt.events().SetLimit(kUndumpedEventLimit);
+  // Answers arrive in the frame after their request, so that runs repeat exactly.
+  game.http().SetWaitForAnswers(true);
   std::optional<FrameTimes> times;
   if (!opts.frameTimesFile.empty()) times.emplace(static_cast<size_t>(opts.seconds * 60) + 2);
   rt.SetFrameHook([&](Runtime&) {

@@ -8,7 +8,9 @@ set(NR_FUZZ_TARGETS
   "scene_json|SceneJsonFuzz.cpp|nr_core,nr_store"
   "input_script|InputScriptFuzz.cpp|nr_input"
   "animator|AnimatorFuzz.cpp|nr_anim,nr_store"
-  "prefab|PrefabFuzz.cpp|nr_core,nr_store")
+  "prefab|PrefabFuzz.cpp|nr_core,nr_store"
+  "leaderboard_answer|LeaderboardAnswerFuzz.cpp|nr_services"
+  "board_request|BoardRequestFuzz.cpp|nr_board_core")
 foreach(entry IN LISTS NR_FUZZ_TARGETS)
   string(REPLACE "|" ";" parts "${entry}")
   list(GET parts 0 fuzz_name)

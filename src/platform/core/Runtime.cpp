@@ -112,6 +112,7 @@ void Runtime::Frame(double unscaledDt) {
   time_.deltaTime = static_cast<float>(dt);
   time_.time += dt;
 
+  for (auto& task : betweenFrames_) task();
   if (frameHook_) frameHook_(*this);
   Scene* s = scene_.get();
   if (s) {

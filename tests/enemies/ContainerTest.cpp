@@ -88,7 +88,7 @@ TEST_F(ContainerTest, EachContentKindIsReleased) {
 
 TEST_F(ContainerTest, WhatComesOutFliesUpwardWithinItsLean) {
   for (int i = 0; i < 12; ++i) Container("ThungGo", 20 + 3 * i)->Hit(Vec2{});
-  Frames(1);
+  Frames(2);  // at least one physics step
   int bags = 0;
   for (GameObject* o : scene().objects()) {
     if (o->name() != "CoinBag" || o->transform().parent()) continue;

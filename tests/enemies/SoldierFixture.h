@@ -3,6 +3,7 @@
 // left, and one inactive copy of every soldier, container and pickup prefab under "Templates".
 // Spawn copies a template to a spot, gives a soldier its four border markers and wakes it; the
 // hero can be parked anywhere. The hero's shield from the start of the level is switched off.
+#include <stdexcept>
 #include <string>
 
 #include "GameFixture.h"
@@ -65,7 +66,7 @@ class SoldierFixture : public GameFixture {
   // A copy of the template `name` at (x, y), active.
   GameObject* SpawnObject(const std::string& name, float x, float y = kGroundY) {
     GameObject* tpl = Find("Templates/" + name);
-    EXPECT_TRUE(tpl) << name;
+    if (!tpl) throw std::runtime_error("no template " + name);
     GameObject* copy = scene().Instantiate(*tpl, Vec3{x, y, 0}, 0.0f);
     copy->SetActive(true);
     return copy;

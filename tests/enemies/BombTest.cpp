@@ -57,8 +57,10 @@ TEST_F(BombTest, TheThrowerLobsABombThatLandsAtTheHeroAndBlowsUp) {
   }
   ASSERT_TRUE(bomb) << "the fuse outlasts the flight";
   EXPECT_NEAR(landedX, predicted.x, 0.8);
-  PlaceHero(landedX + 0.5f);  // he walks up to it
-  Seconds(4);
+  for (int i = 0; i < 300 && bomb; ++i) {  // he stays beside it until it goes off
+    PlaceHero(bomb->transform().position().x + 0.5f);
+    Frames(1);
+  }
   EXPECT_TRUE(Bombs().empty());
   EXPECT_LT(health->currentHealth, before) << "the blast reaches the hero";
 }

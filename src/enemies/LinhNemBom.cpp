@@ -1,5 +1,6 @@
 #include "enemies/LinhNemBom.h"
 
+#include <cmath>
 #include <vector>
 
 #include "effects/EffectController.h"
@@ -63,6 +64,12 @@ void LinhNemBom::Start() {
   tp = predictor;
   if (outL) xMax = outL->transform().position().x;
   if (startPoint) startPoint->transform().SetRotation(nhinTrai ? 180 - gocban : gocban);
+  // The drawings face right; a thrower facing left shows them mirrored.
+  if (anim) {
+    Transform& visual = anim->gameObject().transform();
+    const Vec3 s = visual.localScale();
+    visual.SetLocalScale({nhinTrai ? -std::fabs(s.x) : std::fabs(s.x), s.y, s.z});
+  }
 }
 
 int LinhNemBom::BombLayers(const GameObject& bomb) const {

@@ -88,6 +88,15 @@ def bolt():
     return svg
 
 
+def trail_wisp():
+    """A soft white streak, long along x, for the hero's running trail (tinted by its particles)."""
+    svg = Svg(96, 32)
+    glow = svg.radial(48, 16, 46, [(0, P.WHITE, 0.95), (0.35, P.WHITE, 0.6), (1, P.WHITE, 0.0)])
+    svg.ellipse((48, 16), 46, 14, glow)
+    svg.ellipse((52, 16), 24, 4, P.WHITE, opacity=0.8)
+    return svg
+
+
 def build():
     yield "fx/shuriken", shuriken()
     yield "fx/shield_ring", shield_ring()
@@ -96,3 +105,4 @@ def build():
     yield "fx/particle_dot", particle_dot()
     yield "fx/flame", flame()
     yield "fx/bolt", bolt()
+    yield "fx/trail_wisp", trail_wisp()

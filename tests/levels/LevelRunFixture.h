@@ -44,6 +44,9 @@ class LevelRunFixture : public GameFixture {
   // -1 holds left, 1 right, 0 neither.
   void Hold(int dir) {
     if (dir == held_) return;
+    // A key let go and pressed again before a frame reads them would cancel out: let a frame pass.
+    if (lastHoldFrame_ == rt().time().frameCount) Frames(1);
+    lastHoldFrame_ = rt().time().frameCount;
     if (held_ == 1) KeyUp("d");
     if (held_ == -1) KeyUp("a");
     if (dir == 1) KeyDown("d");
@@ -76,7 +79,8 @@ class LevelRunFixture : public GameFixture {
       Hold(0);
       return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure() << "stepping to x " << x << " stopped at (" << X() << ", " << Y() << ")";
+    return ::testing::AssertionFailure() << "stepping to x " << x << " stopped at (" << X() << ", " << Y() << "), health "
+                                         << health->currentHealth << (hero->isDieing ? ", dying" : "");
   }
 
   // Jumps (and double-jumps at the top when `twice`) steering toward `target`, until he stands again.
@@ -198,6 +202,7 @@ class LevelRunFixture : public GameFixture {
  private:
   std::string sceneName_;
   int held_ = 0;
+  long lastHoldFrame_ = -1;
 };
 
 }  // namespace nr::test

@@ -1,6 +1,7 @@
 #include "enemies/Boom.h"
 
 #include "effects/EffectController.h"
+#include "enemies/SceneLinks.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider2D.h"
@@ -14,8 +15,7 @@ void Boom::Reflect(TypeBuilder<Boom>& t) {
 
 void Boom::Awake() {
   Invoke("Explor", timeExplor);
-  if (GameObject* fx = scene().FindWithTag("Effect"))
-    if (auto* effects = fx->GetComponent<EffectController>()) effects->BoomXi();
+  if (EffectController* effects = FindEffects(scene())) effects->BoomXi();
 }
 
 void Boom::Explor() {
@@ -25,8 +25,7 @@ void Boom::Explor() {
   Physics2D::OverlapCircleNonAlloc(scene(), at, ExplorRadius, reached_);
   // Objects removed by a receiver are freed only at the end of the frame, so the list stays valid.
   for (Collider2D* c : reached_) c->gameObject().SendMessage("Exp");
-  if (GameObject* fx = scene().FindWithTag("Effect"))
-    if (auto* effects = fx->GetComponent<EffectController>()) effects->BoomNo(at);
+  if (EffectController* effects = FindEffects(scene())) effects->BoomNo(at);
   scene().Destroy(&gameObject());
 }
 

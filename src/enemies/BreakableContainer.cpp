@@ -1,6 +1,7 @@
 #include "enemies/BreakableContainer.h"
 
 #include "effects/EffectController.h"
+#include "enemies/SceneLinks.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
@@ -45,8 +46,7 @@ void BreakableContainer::Exp() {
 
 void BreakableContainer::Splinters() {
   if (broken_) return;
-  if (GameObject* fx = scene().FindWithTag("Effect"))
-    if (auto* effects = fx->GetComponent<EffectController>()) Splinter(*effects, transform().position().xy());
+  if (EffectController* effects = FindEffects(scene())) Splinter(*effects, transform().position().xy());
 }
 
 GameObject* BreakableContainer::Pick(const std::vector<Ref<GameObject>>& list) {

@@ -1,16 +1,14 @@
 #include "enemies/FootSoldier.h"
 
-#include <vector>
-
 #include "effects/EffectController.h"
 #include "enemies/CriticalRoll.h"
+#include "enemies/SceneLinks.h"
 #include "level/MainEventsLog.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
-#include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "player/NinjaMovementScript.h"
@@ -55,11 +53,10 @@ void FootSoldier::Reflect(TypeBuilder<FootSoldier>& t) {
 }
 
 void FootSoldier::Start() {
-  if (GameObject* hero = scene().FindWithTag("Player")) {
-    player = hero;
-    PlayerScript = hero->GetComponent<NinjaMovementScript>();
-  }
-  if (GameObject* hub = scene().FindWithTag("MainEventLog")) mainEvent = hub->GetComponent<MainEventsLog>();
+  const HeroLinks links = FindHeroAndHub(scene());
+  player = links.player;
+  PlayerScript = links.script;
+  mainEvent = links.hub;
   if (mainEvent) crit = mainEvent->crit;
   target = boderInL;
   body_ = GetComponent<Rigidbody2D>();
@@ -275,16 +272,9 @@ void FootSoldier::iDied() {
   scene().Destroy(&gameObject(), kRemoveAfterDeath);
 }
 
-void FootSoldier::DisableColliders() {
-  std::vector<Collider2D*> colliders;
-  gameObject().GetComponentsInChildren(colliders, true);
-  for (Collider2D* c : colliders) c->SetEnabled(false);
-}
+void FootSoldier::DisableColliders() { nr::DisableColliders(gameObject()); }
 
-EffectController* FootSoldier::Effects() const {
-  GameObject* fx = scene().FindWithTag("Effect");
-  return fx ? fx->GetComponent<EffectController>() : nullptr;
-}
+EffectController* FootSoldier::Effects() const { return FindEffects(scene()); }
 
 Rigidbody2D* FootSoldier::Body() const { return body_.get(); }
 

@@ -1,16 +1,15 @@
 #include "enemies/LinhNemBom.h"
 
 #include <cmath>
-#include <vector>
 
 #include "effects/EffectController.h"
 #include "enemies/CriticalRoll.h"
+#include "enemies/SceneLinks.h"
 #include "level/MainEventsLog.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
-#include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/physics/TrajectoryPredictor.h"
@@ -49,11 +48,10 @@ void LinhNemBom::Reflect(TypeBuilder<LinhNemBom>& t) {
 }
 
 void LinhNemBom::Start() {
-  if (GameObject* hero = scene().FindWithTag("Player")) {
-    player = hero;
-    PlayerScript = hero->GetComponent<NinjaMovementScript>();
-  }
-  if (GameObject* hub = scene().FindWithTag("MainEventLog")) mainEvent = hub->GetComponent<MainEventsLog>();
+  const HeroLinks links = FindHeroAndHub(scene());
+  player = links.player;
+  PlayerScript = links.script;
+  mainEvent = links.hub;
   if (mainEvent) crit = mainEvent->crit;
   TrajectoryPredictor* predictor = gameObject().AddComponent<TrajectoryPredictor>();
   predictor->predictionType = PredictionType::Prediction2D;
@@ -156,26 +154,19 @@ void LinhNemBom::Kill(bool bleed) {
   if (EnemyDead) return;
   EnemyDead = true;
   if (bleed)
-    if (EffectController* fx = Effects()) fx->ToeMau(transform().position().xy());
+    if (EffectController* fx = FindEffects(scene())) fx->ToeMau(transform().position().xy());
   iDied();
 }
 
 void LinhNemBom::iDied() {
   if (PlayerScript) PlayerScript->NinjaKilledEnemy(transform().position());
   if (anim) anim->SetTrigger("Die");
-  std::vector<Collider2D*> colliders;
-  gameObject().GetComponentsInChildren(colliders, true);
-  for (Collider2D* c : colliders) c->SetEnabled(false);
+  DisableColliders(gameObject());
   if (GameObject* fountain = maufun.get()) {
     fountain->SetActive(true);
     scene().Destroy(fountain, kFountainSeconds);
   }
   scene().Destroy(&gameObject(), kRemoveAfterDeath);
-}
-
-EffectController* LinhNemBom::Effects() const {
-  GameObject* fx = scene().FindWithTag("Effect");
-  return fx ? fx->GetComponent<EffectController>() : nullptr;
 }
 
 }  // namespace nr

@@ -71,7 +71,6 @@ class LinhNemBom : public Component {
   // The layers the bomb template's collider meets, which stop a predicted flight.
   int BombLayers(const GameObject& bomb) const;
   void Kill(bool bleed);
-  EffectController* Effects() const;
 };
 
 }  // namespace nr

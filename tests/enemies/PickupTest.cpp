@@ -3,7 +3,11 @@
 #include <string>
 
 #include "SoldierFixture.h"
+#include "level/CucMau.h"
 #include "level/NinjaCollectible.h"
+#include "level/ScrollNumb.h"
+#include "platform/anim/Animator.h"
+#include "platform/ui/Image.h"
 #include "platform/store/PrefStore.h"
 
 namespace nr::test {
@@ -99,6 +103,37 @@ TEST_F(PickupTest, TheFinishStoresTheCollectedWalletAndScrolls) {
   EXPECT_EQ(prefs().GetInt("Coin"), hub->coin);
   EXPECT_EQ(prefs().GetInt("DM"), hub->dM);
   EXPECT_EQ(prefs().GetInt(hub->currentLevel + "Scroll"), 2);
+}
+
+TEST_F(PickupTest, ADroppedOrbStartsItsAnimationWhenItLands) {
+  GameObject* orb = SpawnObject("ThungGo/ShieldOrbDrop", 30, 4);
+  auto* cuc = orb->GetComponent<CucMau>();
+  Frames(2);
+  EXPECT_FALSE(cuc->action);
+  EXPECT_FALSE(orb->GetComponent<Animator>()->enabled()) << "still while it falls";
+  Seconds(1.5);
+  EXPECT_TRUE(cuc->action);
+  EXPECT_TRUE(orb->GetComponent<Animator>()->enabled());
+}
+
+TEST_F(PickupTest, TheScrollIconsLightUpToTheCount) {
+  GameObject* board = scene().CreateObject("Stars");
+  auto* stars = board->AddComponent<ScrollNumb>();
+  Image* icons[3];
+  for (int i = 0; i < 3; ++i) icons[i] = scene().CreateObject("Icon", &board->transform())->AddComponent<Image>();
+  stars->scroll1 = icons[0];
+  stars->scroll2 = icons[1];
+  stars->scroll3 = icons[2];
+  struct Case {
+    int count;
+    int bright;
+  } cases[] = {{5, 3}, {3, 3}, {2, 2}, {1, 1}, {0, 0}, {-1, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.count);
+    board->SendMessage("ShowStar", c.count);
+    for (int i = 0; i < 3; ++i)
+      EXPECT_EQ(icons[i]->color == stars->colorBright, i < c.bright) << "icon " << i;
+  }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "level/HUDTextChild.h"
 #include "level/KillZone.h"
 #include "level/MainEventsLog.h"
+#include "level/ScrollNumb.h"
 #include "level/TouchControl.h"
 #include "level/TouchControlsDisplay.h"
 #include "level/TriggerActive.h"
@@ -21,7 +22,6 @@
 #include "level/HPFly.h"
 #include "level/NinjaCollectible.h"
 #include "level/PhiTieuPickup.h"
-#include "level/ScrollNumb.h"
 #include "platform/core/TypeRegistry.h"
 
 namespace nr {
@@ -40,6 +40,7 @@ void RegisterLevelTypes(TypeRegistry& types) {
   types.Add<HUDTextChild>();
   types.Add<KillZone>();
   types.Add<MainEventsLog>();
+  types.Add<ScrollNumb>();
   types.Add<TouchControl>();
   types.Add<TouchControlsDisplay>();
   types.Add<TriggerActive>();
@@ -48,7 +49,6 @@ void RegisterLevelTypes(TypeRegistry& types) {
   types.Add<HPFly>();
   types.Add<NinjaCollectible>();
   types.Add<PhiTieuPickup>();
-  types.Add<ScrollNumb>();
 }
 
 }  // namespace nr

@@ -21,11 +21,13 @@ import fx  # noqa: E402
 import hero  # noqa: E402
 import landmarks  # noqa: E402
 import menu  # noqa: E402
+import pickups  # noqa: E402
 import props  # noqa: E402
+import soldiers  # noqa: E402
 import tiles  # noqa: E402
 import ui  # noqa: E402
 
-MODULES = [hero, death, fx, props, landmarks, disguise, ui, tiles, backgrounds, menu, costumes]
+MODULES = [hero, death, soldiers, fx, props, pickups, landmarks, disguise, ui, tiles, backgrounds, menu, costumes]
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 

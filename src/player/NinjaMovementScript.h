@@ -64,6 +64,8 @@ class NinjaMovementScript : public Component {
   static constexpr int kUprightDelaySteps = 5;  // steps without contact before he rights himself
   static constexpr int kFullHealth = 100;
   static constexpr int kHeroLayer = 8;
+  static constexpr int kDisguisedLayer = 17;
+  static constexpr float kWallPushOff = 1000;  // force pushing him off a wall as the disguise starts
   static constexpr Vec3 kHealthBarPlace{-174, -13.25f, 0};  // the health bar's frame on the HUD
   static constexpr float kDashSeconds = 0.4f;
   static constexpr float kDashProbe = 1.0f;   // a dash-layer collider this close ahead stops the motion
@@ -183,6 +185,13 @@ class NinjaMovementScript : public Component {
   void Button_Fi_press();
   void Button_Fi2_press();
 
+  // ---- disguise and the Check pose (NinjaMovementScriptDisguise.cpp) ----
+  void Button_Trans_press();
+  void bienhinhxuoi();  // into the disguise
+  void bienhinhnguoc();  // out of it
+  void Button_Check_press();
+  void Button_Check_release();
+
   // Called by the hub when an enemy takes a critical hit.
   void CritEnemy();
 
@@ -266,6 +275,11 @@ class NinjaMovementScript : public Component {
 
   void ReadKeys();
   void ReadSkillKeys();
+  void ReadDisguiseKeys();
+  void Puff();
+  void ShowDisguise(bool disguised);
+  void HoldCheckPose(float dt);
+  void EndCheckPose();
   void DashStep(float dt);
   void EaseCameraTarget(float dt);
   void UpdateWallSound();

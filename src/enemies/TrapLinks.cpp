@@ -1,0 +1,31 @@
+#include "enemies/TrapLinks.h"
+
+#include <cmath>
+
+#include "effects/EffectController.h"
+#include "level/MainEventsLog.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "player/NinjaMovementScript.h"
+
+namespace nr::traps {
+
+GameObject* FindPlayer(const Scene& scene) { return scene.FindWithTag("Player"); }
+
+EffectController* FindEffects(const Scene& scene) {
+  GameObject* fx = scene.FindWithTag("Effect");
+  return fx ? fx->GetComponent<EffectController>() : nullptr;
+}
+
+MainEventsLog* FindHub(const Scene& scene) {
+  GameObject* hub = scene.FindWithTag("MainEventLog");
+  return hub ? hub->GetComponent<MainEventsLog>() : nullptr;
+}
+
+bool WithinX(float x, const GameObject& player, float range) {
+  return std::fabs(x - player.transform().position().x) <= range;
+}
+
+bool BreaksFree(const NinjaMovementScript& ninja) { return ninja.BVed || (ninja.MaxSkillDash && ninja.dashing); }
+
+}  // namespace nr::traps

@@ -15,7 +15,7 @@ const char* UsageText() {
          "Options:\n"
          "  --scene NAME         start in this scene (a name from the build list) instead of the first-start scene\n"
          "  --prefs FILE         keep saved progress in FILE instead of the per-user location\n"
-         "  --settings FILE      read service settings (leaderboard address and codes) from FILE\n"
+         "  --settings FILE      read service settings (leaderboard address and codes, advertising) from FILE\n"
          "  --seed N             seed of the random generator (default 1)\n"
          "  --headless           run without window or audio device, as fast as possible\n"
          "  --seconds S          headless: run for S seconds of unscaled time (default 10)\n"

@@ -18,6 +18,7 @@ GameContext::GameContext(std::string contentDir, std::unique_ptr<PrefStore> pref
   ads_ = std::make_unique<Advertising>(*rt_);
   rt_->SetService<Input>(&input_);
   rt_->SetService<Advertising>(ads_.get());
+  rt_->SetService<Settings>(&settings_);
   // A rewarded video still waiting when its scene goes must not call into the next one.
   rt_->AddSystemInstaller([this](Scene&) { ads_->DropPending(); });
   RegisterComponentTypes(types_);

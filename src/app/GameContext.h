@@ -10,6 +10,7 @@
 #include "platform/core/TypeRegistry.h"
 #include "platform/input/Input.h"
 #include "platform/services/Advertising.h"
+#include "platform/services/Settings.h"
 #include "platform/store/PrefStore.h"
 
 namespace nr::app {
@@ -24,6 +25,9 @@ class GameContext {
   PrefStore& prefs() { return *prefs_; }
   Input& input() { return input_; }
   Advertising& ads() { return *ads_; }
+  // The service settings (empty unless the binary or a test gives some); a runtime service too.
+  Settings& settings() { return settings_; }
+  void SetSettings(Settings s) { settings_ = std::move(s); }
   const TypeRegistry& types() const { return types_; }
   const std::string& contentDir() const { return contentDir_; }
 
@@ -47,6 +51,7 @@ class GameContext {
   TypeRegistry types_;
   Input input_;
   std::unique_ptr<Advertising> ads_;
+  Settings settings_;
 };
 
 }  // namespace nr::app

@@ -17,22 +17,43 @@ using namespace nr::app;
 
 namespace {
 
-std::string DefaultPrefsFile() {
+std::string PerUserFile(const char* name) {
   char* dir = SDL_GetPrefPath("NightRaven", "NightRaven");
   if (!dir) return {};
-  std::string path = std::string(dir) + "prefs.json";
+  std::string path = std::string(dir) + name;
   SDL_free(dir);
   return path;
 }
 
+// The settings named on the command line must exist and be valid (exit 2 or 1 otherwise); the
+// per-user default file may be missing (a fresh install) and, when damaged, is reported and left
+// as it is while the run uses defaults.
+Settings LoadSettings(const Options& opts) {
+  if (!opts.settingsFile.empty()) {
+    if (!std::filesystem::exists(opts.settingsFile))
+      throw std::invalid_argument("--settings: no such file: " + opts.settingsFile);
+    return Settings::Load(opts.settingsFile);
+  }
+  std::string file = PerUserFile("settings.json");
+  if (file.empty()) return {};
+  try {
+    return Settings::Load(file);
+  } catch (const ContentError& e) {
+    std::cerr << "warning: " << e.what() << "; using default settings\n";
+    return {};
+  }
+}
+
 int Run(const Options& opts, const char* argv0) {
   std::string content = GameContext::FindContentDir(opts.contentDir, argv0);
-  std::string prefsFile = opts.prefsFile.empty() ? DefaultPrefsFile() : opts.prefsFile;
+  Settings settings = LoadSettings(opts);
+  std::string prefsFile = opts.prefsFile.empty() ? PerUserFile("prefs.json") : opts.prefsFile;
   auto prefs = std::make_unique<PrefStore>();
   if (!prefsFile.empty()) prefs->Open(prefsFile);
   if (prefs->LoadProblem()) std::cerr << "warning: " << *prefs->LoadProblem() << "\n";
 
   GameContext game(content, std::move(prefs), opts.seed);
+  game.SetSettings(std::move(settings));
   if (game.prefs().LoadProblem()) game.runtime().RecordEvent("log", {{"message", *game.prefs().LoadProblem()}});
   game.runtime().SetQuietLog(false);
   std::string scene = opts.scene.empty() ? game.FirstSceneName() : opts.scene;

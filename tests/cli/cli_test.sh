@@ -63,6 +63,15 @@ expect_status 0 "damaged prefs" "$bin" --headless --scene Sandbox --seconds 0.1 
 cmp -s "$tmp/prefs.json.damaged-1" <(printf '{"Coin": {"int": 5}, garbage') || fail "the kept copy differs"
 grep -q "damaged" "$tmp/err" || fail "the damage was not reported"
 
+# A settings file named on the command line must exist (2) and be a JSON object (1).
+expect_status 2 "missing --settings file" "$bin" --headless --scene Sandbox --seconds 0.1 --prefs "$tmp/s.json" --settings "$tmp/none.json" --content "$content"
+one_line_error "missing --settings file"
+printf '{"leaderboard": ' >"$tmp/settings.json"
+expect_status 1 "damaged --settings file" "$bin" --headless --scene Sandbox --seconds 0.1 --prefs "$tmp/s.json" --settings "$tmp/settings.json" --content "$content"
+one_line_error "damaged --settings file"
+printf '{"advertising": {"enabled": true}}' >"$tmp/settings.json"
+expect_status 0 "valid --settings file" "$bin" --headless --scene Sandbox --seconds 0.1 --prefs "$tmp/s.json" --settings "$tmp/settings.json" --content "$content"
+
 if [ "$failures" -ne 0 ]; then
   echo "$failures failure(s)"
   exit 1

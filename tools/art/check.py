@@ -46,6 +46,15 @@ SIZES = [
     (r"ui/health_bar_frame", (420, 48)), (r"ui/health_bar_fill", (400, 32)), (r"ui/button_round", (160, 160)),
     (r"ui/icon_\w+", (96, 96)), (r"ui/indicator_ring", (160, 160)),
     (r"ui/check_gauge_frame", (260, 34)), (r"ui/check_gauge_fill", (240, 18)),
+    # traps.py
+    (r"props/grenade", (48, 48)), (r"props/bear_trap_\d", (120, 60)), (r"props/cage_plate_\d", (120, 30)),
+    (r"props/cage", (160, 200)), (r"props/cage_guard_\d", (160, 200)), (r"props/storm_cloud_\d", (300, 160)),
+    (r"fx/arc_bolt_\d", (400, 80)), (r"props/lightning_rod_\d", (80, 300)), (r"props/spike_plate_\d", (120, 80)),
+    (r"props/trip_wire", (100, 200)), (r"props/boulder", (120, 120)), (r"props/saw_blade_\d", (140, 140)),
+    (r"props/fire_shrine_\d", (160, 120)), (r"props/fire_vent_\d", (120, 40)), (r"props/poison_column", (100, 220)),
+    (r"fx/poison_stream", (160, 160)), (r"fx/poison_overflow", (140, 220)), (r"props/poison_sprayer_\d", (100, 100)),
+    (r"props/sinking_ground", (300, 60)), (r"props/scarecrow", (200, 240)),
+    (r"props/scarecrow_heads_(plain|pumpkin)", (200, 100)), (r"props/orb_shrine", (100, 160)),
 ]
 
 

@@ -21,9 +21,10 @@ import hero  # noqa: E402
 import landmarks  # noqa: E402
 import props  # noqa: E402
 import tiles  # noqa: E402
+import traps  # noqa: E402
 import ui  # noqa: E402
 
-MODULES = [hero, death, fx, props, landmarks, disguise, ui, tiles, backgrounds]
+MODULES = [hero, death, fx, props, landmarks, traps, disguise, ui, tiles, backgrounds]
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 

@@ -73,7 +73,7 @@ TEST_F(AnimatedTrapTest, TheSprungTrapFiresItsActionWhenTheHeroEntersAndItsEvent
   Frames(1);
   Teleport({Pos().x + 1.5f, Pos().y});
   Steps(2);
-  EXPECT_TRUE(trap->anim->GetBool("Action"));
+  EXPECT_TRUE(trap->anim->IsInState("Spring"));
   trap->PlaySoundTrap1();
   EXPECT_TRUE(trap->Trap1Sound->isPlaying());
   EXPECT_TRUE(dust->isPlaying());

@@ -35,9 +35,10 @@ class TrapFixture : public HeroFixture {
     return o;
   }
   // A trap component on a new object.
+  static constexpr int kTrapLayer = 13;  // trap triggers: outside the dash's stopping layer
   template <class T>
   T* Trap(const std::string& name, Vec2 at, Vec2 size = {}, bool trigger = true) {
-    return Box(name, at, size, trigger)->AddComponent<T>();
+    return Box(name, at, size, trigger, kTrapLayer)->AddComponent<T>();
   }
   GameObject* Child(GameObject& parent, const std::string& name, Vec2 local = {}) {
     GameObject* o = scene().CreateObject(name, &parent.transform());

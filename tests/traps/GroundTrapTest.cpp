@@ -5,6 +5,7 @@
 #include "enemies/DatTut.h"
 #include "enemies/Orb.h"
 #include "platform/fx/ParticleSystem.h"
+#include "platform/physics/Collision2D.h"
 
 namespace nr::test {
 

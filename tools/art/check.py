@@ -33,6 +33,7 @@ SIZES = [
     (r"fx/shuriken", (64, 64)), (r"fx/shield_ring", (220, 220)), (r"fx/dust_puff", (96, 64)),
     (r"fx/spark", (64, 64)), (r"fx/particle_dot", (32, 32)),
     (r"level/truc/tiles_truc", (800, 400)), (r"level/truc/bg_truc_\d_\w+", (2560, 720)),
+    (r"level/rung/tiles_rung", (800, 400)), (r"level/rung/bg_rung_\d_\w+", (2560, 720)),
     (r"props/moving_platform", (300, 60)), (r"props/black_hole(_swirl)?", (300, 300)),
     (r"props/cellar_door_\d", (120, 200)), (r"props/checkpoint_flag_\d", (120, 240)),
     (r"props/finish_gate", (300, 400)), (r"props/spikes", (200, 60)),

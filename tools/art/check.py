@@ -47,6 +47,7 @@ SIZES = [
     (r"ui/health_bar_frame", (420, 48)), (r"ui/health_bar_fill", (400, 32)), (r"ui/button_round", (160, 160)),
     (r"ui/icon_\w+", (96, 96)), (r"ui/indicator_ring", (160, 160)),
     (r"ui/check_gauge_frame", (260, 34)), (r"ui/check_gauge_fill", (240, 18)),
+    (r"fx/bat", (64, 40)),
     # traps.py
     (r"props/grenade", (48, 48)), (r"props/bear_trap_\d", (120, 60)), (r"props/cage_plate_\d", (120, 30)),
     (r"props/cage", (160, 200)), (r"props/cage_guard_\d", (160, 200)), (r"props/storm_cloud_\d", (300, 160)),

@@ -55,9 +55,7 @@ void TrapBayGau::Update() {
 }
 
 void TrapBayGau::FollowPlayer() {
-  if (!player) return;
-  const Vec3 own = transform().position();
-  transform().SetPosition({player->transform().position().x, own.y, own.z});
+  if (player) traps::FollowX(gameObject(), *player);
 }
 
 Routine TrapBayGau::Release() {

@@ -26,6 +26,11 @@ bool WithinX(float x, const GameObject& player, float range) {
   return std::fabs(x - player.transform().position().x) <= range;
 }
 
+void FollowX(GameObject& trap, const GameObject& player) {
+  const Vec3 own = trap.transform().position();
+  trap.transform().SetPosition({player.transform().position().x, own.y, own.z});
+}
+
 bool BreaksFree(const NinjaMovementScript& ninja) { return ninja.BVed || (ninja.MaxSkillDash && ninja.dashing); }
 
 }  // namespace nr::traps

@@ -21,6 +21,9 @@ MainEventsLog* FindHub(const Scene& scene);
 // Whether the trap at `x` is within `range` units of the player's x (inclusive).
 bool WithinX(float x, const GameObject& player, float range);
 
+// Moves `trap` to the player's x, keeping its own height: a trap that holds him moves with him.
+void FollowX(GameObject& trap, const GameObject& player);
+
 // A shielded hero, or one dashing with the dash skill at its top level, breaks a trap unharmed.
 bool BreaksFree(const NinjaMovementScript& ninja);
 

@@ -62,9 +62,7 @@ void TrapLong::Update() {
 }
 
 void TrapLong::FollowPlayer() {
-  if (!player) return;
-  const Vec3 own = transform().position();
-  transform().SetPosition({player->transform().position().x, own.y, own.z});
+  if (player) traps::FollowX(gameObject(), *player);
 }
 
 void TrapLong::TrapBreak() {

@@ -17,17 +17,6 @@ namespace {
 class Rung1LevelTest : public LevelRunFixture {
  protected:
   Rung1LevelTest() : LevelRunFixture("Rung1") {}
-
-  bool Active(const std::string& path) {
-    GameObject* o = Find(path);
-    return o && o->activeInHierarchy();
-  }
-  ::testing::AssertionResult WaitOut(const std::function<bool()>& live, const char* what) {
-    Hold(0);
-    bool seen = false;
-    if (Until([&] { return seen && !live(); }, [&] { seen = seen || live(); }, 10)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << what << " never struck and stopped";
-  }
 };
 
 TEST_F(Rung1LevelTest, LoadsCleanlyInTheForestsArtAndMusic) {

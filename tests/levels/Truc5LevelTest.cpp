@@ -17,17 +17,6 @@ class Truc5LevelTest : public LevelRunFixture {
  protected:
   Truc5LevelTest() : LevelRunFixture("Truc5") {}
 
-  bool Active(const std::string& path) {
-    GameObject* o = Find(path);
-    return o && o->activeInHierarchy();
-  }
-  // Stands still until `live` has held and then stopped holding: the trap has just struck.
-  ::testing::AssertionResult WaitOut(const std::function<bool()>& live, const char* what) {
-    Hold(0);
-    bool seen = false;
-    if (Until([&] { return seen && !live(); }, [&] { seen = seen || live(); }, 10)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << what << " never struck and stopped";
-  }
   bool JetsBurning() {
     for (GameObject* o : scene().objects())
       if (o->name().find("FlameJetTemplate") != std::string::npos && o->activeInHierarchy()) return true;

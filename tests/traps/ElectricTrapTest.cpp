@@ -83,6 +83,15 @@ TEST_F(ElectricTrapTest, ARodRunsWithinTwentyThreeUnitsAndAWallShieldsTheHeroFro
   }
 }
 
+TEST_F(ElectricTrapTest, InGodModeABoltDoesNoHarm) {
+  Start(true);
+  TrapSet* rod = Rod(2);
+  Frames(2);
+  rod->Giat();
+  Frames(5);
+  EXPECT_FALSE(Hurt());
+}
+
 TEST_F(ElectricTrapTest, ARodWithoutAHeroRemovesItself) {
   Start();
   heroObject->SetTag("Untagged");

@@ -456,37 +456,25 @@ def orb_shrine():
     return svg
 
 
+# (sprite name, painter, frames): a painter with frames takes the frame number and names it {}.
+SPRITES = [
+    ("props/grenade", grenade, None), ("props/bear_trap_{}", bear_trap, 3), ("props/cage_plate_{}", cage_plate, 2),
+    ("props/cage", cage, None), ("props/cage_guard_{}", cage_guard, 3), ("props/storm_cloud_{}", storm_cloud, 3),
+    ("fx/arc_bolt_{}", arc_bolt, 2), ("props/lightning_rod_{}", lightning_rod, 3),
+    ("props/spike_plate_{}", spike_plate, 3), ("props/trip_wire", trip_wire, None), ("props/boulder", boulder, None),
+    ("props/saw_blade_{}", saw_blade, 2), ("props/fire_shrine_{}", fire_shrine, 2), ("props/fire_vent_{}", fire_vent, 2),
+    ("props/poison_column", poison_column, None), ("fx/poison_stream", poison_stream, None),
+    ("fx/poison_overflow", poison_overflow, None), ("props/poison_sprayer_{}", poison_sprayer, 3),
+    ("props/sinking_ground", sinking_ground, None), ("props/scarecrow", scarecrow, None),
+    ("props/scarecrow_heads_plain", lambda: scarecrow_heads(False), None),
+    ("props/scarecrow_heads_pumpkin", lambda: scarecrow_heads(True), None), ("props/orb_shrine", orb_shrine, None),
+]
+
+
 def build():
-    yield "props/grenade", grenade()
-    for s in range(3):
-        yield f"props/bear_trap_{s}", bear_trap(s)
-    for s in range(2):
-        yield f"props/cage_plate_{s}", cage_plate(s)
-    yield "props/cage", cage()
-    for f in range(3):
-        yield f"props/cage_guard_{f}", cage_guard(f)
-    for s in range(3):
-        yield f"props/storm_cloud_{s}", storm_cloud(s)
-    for v in range(2):
-        yield f"fx/arc_bolt_{v}", arc_bolt(v)
-    for s in range(3):
-        yield f"props/lightning_rod_{s}", lightning_rod(s)
-    for s in range(3):
-        yield f"props/spike_plate_{s}", spike_plate(s)
-    yield "props/trip_wire", trip_wire()
-    yield "props/boulder", boulder()
-    for f in range(2):
-        yield f"props/saw_blade_{f}", saw_blade(f)
-    for s in range(2):
-        yield f"props/fire_shrine_{s}", fire_shrine(s)
-        yield f"props/fire_vent_{s}", fire_vent(s)
-    yield "props/poison_column", poison_column()
-    yield "fx/poison_stream", poison_stream()
-    yield "fx/poison_overflow", poison_overflow()
-    for s in range(3):
-        yield f"props/poison_sprayer_{s}", poison_sprayer(s)
-    yield "props/sinking_ground", sinking_ground()
-    yield "props/scarecrow", scarecrow()
-    yield "props/scarecrow_heads_plain", scarecrow_heads(False)
-    yield "props/scarecrow_heads_pumpkin", scarecrow_heads(True)
-    yield "props/orb_shrine", orb_shrine()
+    for name, paint, frames in SPRITES:
+        if frames is None:
+            yield name, paint()
+        else:
+            for f in range(frames):
+                yield name.format(f), paint(f)

@@ -45,7 +45,7 @@ SIZES = [
     (r"props/check_sigil", (96, 96)),
     (r"bienhinh_[a-z]+", (120, 120)),
     (r"ui/health_bar_frame", (420, 48)), (r"ui/health_bar_fill", (400, 32)), (r"ui/button_round", (160, 160)),
-    (r"ui/icon_\w+", (96, 96)), (r"ui/indicator_ring", (160, 160)),
+    (r"ui/icon_\w+", (96, 96)), (r"ui/indicator_(ring|fill)", (160, 160)),
     (r"ui/check_gauge_frame", (260, 34)), (r"ui/check_gauge_fill", (240, 18)),
     (r"fx/bat", (64, 40)),
     # traps.py

@@ -152,6 +152,14 @@ def indicator_ring():
     return svg
 
 
+def indicator_fill():
+    """160 px disc under `indicator_ring`: the disguise time left, emptied as a radial fill."""
+    svg = Svg(160, 160)
+    body = svg.radial(70, 62, 70, [(0, "#d9d0ff"), (0.6, "#9a86f0"), (1, "#5b45b8")])
+    svg.circle((80.0, 80.0), 66, body)
+    return svg
+
+
 def check_gauge_frame():
     """260x34 frame of the Check hold gauge; the 240x18 fill shows through its window at (10, 8)."""
     svg = Svg(260, 34)
@@ -191,5 +199,6 @@ def build():
     yield "ui/icon_disguise", icon_disguise()
     yield "ui/icon_check", icon_check()
     yield "ui/indicator_ring", indicator_ring()
+    yield "ui/indicator_fill", indicator_fill()
     yield "ui/check_gauge_frame", check_gauge_frame()
     yield "ui/check_gauge_fill", check_gauge_fill()

@@ -645,6 +645,7 @@ void NinjaMovementScript::FeedAnimator() {
   anim.SetFloat("VerticalSpeed", IsGrounded && !Btn_Jump_bool ? 0.0f : v.y);
   anim.SetBool("Grounded", IsGrounded);
   anim.SetBool("Walled", WallTouch);
+  // The timed states: the shield, and the disguise running out (also while held or checking).
   const float now = runtime().Now();
   BVed = now <= tgbv;
   if (isTransing && tgtrans < now) bienhinhnguoc();

@@ -17,6 +17,11 @@
 // refused on its own cooldown, starts the cooldown fill on the hub's button and runs a short timed
 // routine; the dash also moves him in the physics step.
 //
+// The disguise (k, the Trans button) and the Check pose (j held, the Check button held) live in
+// NinjaMovementScriptDisguise.cpp: the disguise moves him to kDisguisedLayer and swaps his visual for
+// the stored shape until its time runs out in the physics step; the pose buys a checkpoint once held
+// for timeForChecking seconds.
+//
 // Every public field is reflected (content sets the tuning; the state dump shows the rest); the
 // button handlers and FootStep are reachable as named messages for touch buttons and animation
 // events.

@@ -94,7 +94,8 @@ void NinjaMovementScript::Button_Check_press() {
   if (!ready_) return;
   MainEventsLog* hub = MainEventsLog_script.get();
   // A dying hero is parked out of sight: a checkpoint bought there would bring him back in the sky.
-  if (!hub || !hub->enoughToCheck || isDieing) return;
+  // A second press while holding (another finger) must not restart the gauge under the running hold.
+  if (!hub || !hub->enoughToCheck || isDieing || Checking) return;
   Checking = true;
   AnimatorController->SetBool("Checking", true);
   hub->FiGPress(timeForChecking);

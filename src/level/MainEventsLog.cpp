@@ -474,7 +474,10 @@ void MainEventsLog::EndFade(bool touchCamera, bool giveControls) {
     Show(BlackScene, false);
     disableMove();
     GetControl();
-    if (NinjaMovementScript* hero = Hero()) hero->ActiveCheckpoint = hero->transform().position();
+    // The level start becomes the first rebirth point, unless a checkpoint was taken during the
+    // walk-in or he died in it (he is then lifted out of sight, and would be reborn in the sky).
+    NinjaMovementScript* hero = Hero();
+    if (hero && !hero->isDieing && !hero->checkpointTaken()) hero->ActiveCheckpoint = hero->transform().position();
   }
   if (touchCamera)
     if (CameraFollowTarget* cam = Camera()) cam->FollowSpeed += kFadeCameraSlowdown;

@@ -8,7 +8,8 @@
 // During play it keeps the run's coins, diamonds, scrolls and lives, shows the floating pop-ups,
 // plays the voices and effect sounds on behalf of the hero, the enemies and the traps, and opens
 // the level from black: FadeIn starts the fader's animation, whose end event (BlackScreen.okmen,
-// or FadeInDone) gives the controls back and makes the hero's position the first respawn point.
+// or FadeInDone) gives the controls back and makes the hero's position the first respawn point
+// (unless a checkpoint already set one, or he is dying).
 //
 // Scene references that a level leaves out are skipped: a level without a HUD still plays.
 #include <string>

@@ -568,7 +568,9 @@ void NinjaMovementScript::FixedUpdate() {
   if (isDieing) {
     // Out of sight above his remains until the rebirth puts him back: he must not fall back into
     // view while the hub's boards are open.
+    // Nor spin there, or he would be reborn lying on his side.
     rb.SetVelocity({0, 0});
+    rb.SetAngularVelocity(0);
     if (rb.gravityScale() != 0) rb.SetGravityScale(0);
   } else if (!Freezz && !Checking) {
     if (!dashing) Run(dt);

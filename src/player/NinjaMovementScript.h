@@ -225,6 +225,8 @@ class NinjaMovementScript : public Component {
 
   // ---- level objects (NinjaMovementScriptEvents.cpp) ----
   void EnterCheckPoint(Vec3 p);
+  // Whether a checkpoint (found or paid for) has set ActiveCheckpoint since the level started.
+  bool checkpointTaken() const { return checkpointTaken_; }
   void EnterCheckPointCash(Vec3 p);
   void CongBai1(GameObject* target);
   void CongFinish(GameObject* target);
@@ -336,6 +338,7 @@ class NinjaMovementScript : public Component {
   Input* input_ = nullptr;
   std::vector<Collider2D*> dashStruck_;  // the dash's overlap results, reused every step
   bool ready_ = false;  // the required scene references are present
+  bool checkpointTaken_ = false;
 };
 
 }  // namespace nr

@@ -34,6 +34,7 @@ void NinjaMovementScript::EnterCheckPoint(Vec3 p) {
   }
   if (checkAudio) checkAudio->Play();
   ActiveCheckpoint = p;
+  checkpointTaken_ = true;
   if (effectController) effectController->EnterCP();
 }
 

@@ -81,7 +81,8 @@ void NinjaMovementScript::DashStep(float dt) {
   Vec2 pos = transform().position().xy();
   if (dashPos) {
     const Vec2 goal = dashPos->transform().position().xy();
-    if (!Physics2D::Raycast(scene(), pos, (goal - pos).Normalized(), kDashProbe, dashLayer)) {
+    // A probe for something solid: checkpoints, gates and other triggers do not stop the dash.
+    if (!Physics2D::Raycast(scene(), pos, (goal - pos).Normalized(), kDashProbe, dashLayer, QueryTriggers::Ignore)) {
       pos = Vec2::MoveTowards(pos, goal, dashSpeed * dt);
       rb.SetPosition(pos);
     }

@@ -19,6 +19,11 @@ void PlayerDash::Reflect(TypeBuilder<PlayerDash>& t) {
       .Method("Step", &PlayerDash::Step);
 }
 
+void PlayerDash::Start() {
+  for (const Ref<GameObject>& ghost : DGhost)
+    if (ghost) ghost->transform().SetParent(nullptr, true);
+}
+
 void PlayerDash::ShowGhost(int i) {
   if (i < 0 || i >= static_cast<int>(DGhost.size()) || !DGhost[static_cast<size_t>(i)]) return;
   GameObject& ghost = *DGhost[static_cast<size_t>(i)];

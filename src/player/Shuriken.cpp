@@ -35,7 +35,8 @@ void Shuriken::FixedUpdate() {
   const float dist = maxSpeed * runtime().DeltaTime();
   Transform& t = transform();
   const Vec2 pos = t.position().xy();
-  const RaycastHit2D hit = Physics2D::Raycast(scene(), pos, dir, dist, layer);
+  // A solid blade in flight: it passes through triggers (checkpoints, gates, trigger lines).
+  const RaycastHit2D hit = Physics2D::Raycast(scene(), pos, dir, dist, layer, QueryTriggers::Ignore);
   if (hit && Strike(hit)) {
     gameObject().SetActive(false);
     return;

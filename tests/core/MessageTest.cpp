@@ -1,4 +1,5 @@
 #include "CoreFixture.h"
+#include "platform/core/Value.h"
 
 namespace nr::test {
 
@@ -29,6 +30,30 @@ TEST_F(CoreTest, UnknownMessagesAreIgnoredUnlessAReceiverIsRequired) {
   EXPECT_FALSE(p->gameObject().SendMessage("NoSuchThing", {}, SendMessageOptions::RequireReceiver));
   ASSERT_EQ(rt.events().Count("error"), 1u);
   EXPECT_NE(rt.events().events().back()["message"].get<std::string>().find("NoSuchThing"), std::string::npos);
+}
+
+// Words of an input script: numbers, bools, points written "x,y" or "x,y,z", and text for the rest.
+TEST(ValueWordTest, ScriptWordsBecomeNumbersBoolsPointsOrText) {
+  struct Case {
+    const char* word;
+    Value want;
+  };
+  const Case cases[] = {
+      {"12", Value(12)},
+      {"1.5", Value(1.5f)},
+      {"true", Value(true)},
+      {"12.5,3", Value(Vec2{12.5f, 3})},
+      {"-1, 2.25", Value(Vec2{-1, 2.25f})},
+      {"1,2,0.5", Value(Vec3{1, 2, 0.5f})},
+      {"1,2,3,4", Value(std::string("1,2,3,4"))},
+      {"1,", Value(std::string("1,"))},
+      {",1", Value(std::string(",1"))},
+      {"1,x", Value(std::string("1,x"))},
+      {"nan,1", Value(std::string("nan,1"))},
+      {"inf,1", Value(std::string("inf,1"))},
+      {"hello there", Value(std::string("hello there"))},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ParseValueWord(c.word), c.want) << c.word;
 }
 
 TEST_F(CoreTest, ArgumentsConvertToTheReceiversType) {

@@ -43,6 +43,25 @@ TEST_F(EmissionTest, RateEmitsParticlesPerSecondWithoutLosingFractions) {
   EXPECT_NEAR(ps->particleCount(), 50, 1);
 }
 
+// A trail: particles for the distance travelled, none while standing, none for a teleport.
+TEST_F(EmissionTest, RateOverDistanceFollowsTheEmittersTravel) {
+  ParticleSystem* ps = System([](ParticleSystem& p) {
+    p.emissionRateOverDistance = 5;
+    p.simulationSpace = ParticleSimulationSpace::World;
+  });
+  Transform& t = ps->transform();
+  Run(1.0);
+  EXPECT_EQ(ps->particleCount(), 0) << "standing still";
+  for (int i = 0; i < 60; ++i) {
+    t.SetPosition({t.position().x + 0.1f, 0, 0});
+    rt.Frame(1.0 / 60);
+  }
+  EXPECT_NEAR(ps->particleCount(), 30, 1) << "6 units at 5 a unit";
+  t.SetPosition({t.position().x + 50, 0, 0});
+  rt.Frame(1.0 / 60);
+  EXPECT_NEAR(ps->particleCount(), 30, 1) << "a teleport leaves no trail";
+}
+
 TEST_F(EmissionTest, MaxParticlesCapsThePool) {
   ParticleSystem* ps = System([](ParticleSystem& p) {
     p.maxParticles = 50;

@@ -56,5 +56,25 @@ TEST_F(CheckpointTest, GoingBackThroughAnOlderCheckpointKeepsTheNewerOne) {
   EXPECT_EQ(Markers("CheckpointB"), 1);
 }
 
+// A lantern is a trigger: neither the dash's probe nor a shuriken's flight takes it for a wall.
+TEST_F(CheckpointTest, ADashRushesThroughALanternAndAShurikenFliesPastIt) {
+  HeroAt(11);
+  const float x0 = Pos().x;
+  Tap("l");
+  Seconds(NinjaMovementScript::kDashSeconds + 0.02);
+  EXPECT_NEAR(Pos().x - x0, hero->dashSpeed * NinjaMovementScript::kDashSeconds, hero->dashSpeed * 2 * kStep);
+  EXPECT_TRUE(Post("CheckpointA")->action) << "taken on the way";
+
+  HeroAt(LandmarkPos("CheckpointB").x - 4.5f);  // the next lantern, still untaken, 4.5 units ahead
+  Seconds(hero->FiCoolDown);
+  Tap("Return");
+  GameObject* shuriken = Find("Pool/FiR0");
+  ASSERT_TRUE(shuriken && shuriken->activeSelf());
+  Seconds(0.7);
+  EXPECT_TRUE(shuriken->activeSelf()) << "stopped at x " << shuriken->transform().position().x;
+  EXPECT_GT(shuriken->transform().position().x, LandmarkPos("CheckpointB").x + 1);
+  EXPECT_FALSE(Post("CheckpointB")->action);
+}
+
 }  // namespace
 }  // namespace nr::test

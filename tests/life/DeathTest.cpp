@@ -1,9 +1,12 @@
 // The death sequence: remains by cause, the lift out of sight, the way back to the checkpoint and
 // the rebirth, or the hub's offer when no life is left.
+#include <cmath>
+
 #include "LifeFixture.h"
 #include "player/CameraFollowTarget.h"
 #include "player/XacChetChay.h"
 #include "platform/anim/Animator.h"
+#include "platform/fx/ParticleSystem.h"
 
 namespace nr::test {
 
@@ -106,6 +109,73 @@ TEST_F(DeathTest, TheRemainsFollowTheCause) {
   EXPECT_EQ(ragdolls(), 0);
   Seconds(3.1);
   EXPECT_FALSE(corpse->gameObject().activeSelf()) << "hidden at the rebirth";
+}
+
+// The opening fade's end makes the level start the first rebirth point only while he is alive and
+// no checkpoint has set one: a death in the walk-in (he is then 70 units up) must not put the
+// rebirth in the sky, and a checkpoint taken in the walk-in stays his.
+TEST_F(DeathTest, TheOpeningFadeKeepsACheckpointAndADeathInTheWalkInFromMovingTheRebirthPoint) {
+  struct Case {
+    const char* name;
+    bool dies, takesCheckpoint;
+  };
+  for (const Case& c : {Case{"dies in the walk-in", true, false}, Case{"takes a checkpoint in the walk-in", false, true}}) {
+    SCOPED_TRACE(c.name);
+    LoadTestFile("levels/hero_flat.tmx", "Test", 5);
+    Frames(2);
+    heroObject = scene().FindWithTag("Player");
+    hero = heroObject->GetComponent<NinjaMovementScript>();
+    body = heroObject->GetComponent<Rigidbody2D>();
+    const Vec3 start = hero->ActiveCheckpoint;
+    const Vec3 lantern{start.x - 2, start.y, 0};
+    if (c.takesCheckpoint) hero->EnterCheckPoint(lantern);
+    if (c.dies) hero->NinjaBiChay2();
+    Seconds(MainEventsLog::kFadeSeconds + 0.1);
+    EXPECT_EQ(hero->ActiveCheckpoint, c.takesCheckpoint ? lantern : start);
+    if (!c.dies) continue;
+    Seconds(3.0);
+    EXPECT_FALSE(hero->isDieing);
+    EXPECT_NEAR(Pos().y, start.y, 0.5f) << "reborn on the ground, not in the sky";
+  }
+}
+
+// While he waits out a death he neither moves nor spins, so he comes back upright.
+TEST_F(DeathTest, HeWaitsOutADeathWithoutSpinning) {
+  Start();
+  body->SetAngularVelocity(720);
+  hero->NinjaBiChay2();
+  ASSERT_TRUE(hero->isDieing);
+  float turned = 0;
+  for (int i = 0; i < 20; ++i) {
+    Steps(1);
+    turned = std::max(turned, std::fabs(heroObject->transform().rotation()));
+  }
+  EXPECT_EQ(body->angularVelocity(), 0);
+  EXPECT_LT(turned, 15.0f) << "degrees";
+  Seconds(3.0);
+  ASSERT_FALSE(hero->isDieing);
+  EXPECT_LT(std::fabs(heroObject->transform().rotation()), 15.0f);
+}
+
+// His trail streams behind him while he runs, not while he stands, and is hidden while he is dead.
+TEST_F(DeathTest, HisTrailFollowsHisRunAndIsHiddenWhileHeIsDead) {
+  Start();
+  ASSERT_TRUE(hero->trainLine);
+  auto* trail = hero->trainLine->GetComponent<ParticleSystem>();
+  ASSERT_TRUE(trail);
+  Seconds(0.5);
+  EXPECT_EQ(trail->particleCount(), 0) << "standing still";
+  KeyDown("d");
+  Seconds(0.3);
+  EXPECT_GT(trail->particleCount(), 3);
+  KeyUp("d");
+  hero->NinjaBiChay2();
+  EXPECT_FALSE(hero->trainLine->activeSelf());
+  Seconds(3.1);
+  ASSERT_FALSE(hero->isDieing);
+  EXPECT_TRUE(hero->trainLine->activeSelf());
+  Seconds(0.3);
+  EXPECT_EQ(trail->particleCount(), 0) << "the way back to the checkpoint leaves no trail";
 }
 
 }  // namespace nr::test

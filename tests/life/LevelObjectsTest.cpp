@@ -2,6 +2,8 @@
 #include <functional>
 
 #include "LifeFixture.h"
+#include "app/ScriptDriver.h"
+#include "platform/input/InputScript.h"
 #include "player/CameraFollowTarget.h"
 #include "platform/physics/Rigidbody2D.h"
 
@@ -87,6 +89,8 @@ TEST_F(LevelObjectsTest, AShieldPickupShieldsForTheHubsShieldTime) {
   EXPECT_FALSE(hero->BVed);
 }
 
+// The kill reports come from an input script, as a soldier's death would make them: with the point
+// where the enemy fell.
 TEST_F(LevelObjectsTest, KillsCountForTheDashAndAboutAThirdDropADiamond) {
   Start();
   GameObject* diamond = scene().CreateObject("Diamond");
@@ -94,12 +98,26 @@ TEST_F(LevelObjectsTest, KillsCountForTheDashAndAboutAThirdDropADiamond) {
   diamond->SetActive(false);
   hero->dm = diamond;
   const int kills = 300;
-  for (int i = 0; i < kills; ++i) hero->NinjaKilledEnemy({0, 20, 0});
-  for (int i = 0; i < 10; ++i) hero->NinjaKilledEnemyNoRw({0, 20, 0});
+  const double at = rt().time().unscaledTime + 0.05;
+  std::string lines;
+  for (int i = 0; i < kills; ++i) lines += std::to_string(at) + " call Player NinjaKilledEnemy 12.5,20\n";
+  for (int i = 0; i < 10; ++i) lines += std::to_string(at) + " call Player NinjaKilledEnemyNoRw 12.5,20\n";
+  app::ScriptDriver driver(game, InputScript::Parse(lines, "kills"));
+  rt().SetFrameHook([&](Runtime&) {
+    driver.Feed();
+    game.input().BeginFrame();
+  });
+  Frames(6);
+  rt().SetFrameHook([this](Runtime&) { game.input().BeginFrame(); });
+  for (const auto& e : rt().events().events()) EXPECT_NE(e.value("kind", ""), "error") << e.dump();
   EXPECT_EQ(hero->dashOk, kills + 10);
   EXPECT_TRUE(hero->GroundedToObjectsList.empty());
   int drops = 0;
-  for (GameObject* o : scene().objects()) drops += o != diamond && o->name() == "Diamond";
+  for (GameObject* o : scene().objects())
+    if (o != diamond && o->name() == "Diamond") {
+      ++drops;
+      EXPECT_NEAR(o->transform().position().x, 12.5f, 0.1f);
+    }
   EXPECT_NEAR(drops, kills / 3, kills / 10);
   Steps(2);
   for (GameObject* o : scene().objects())

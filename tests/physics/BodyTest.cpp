@@ -41,6 +41,40 @@ TEST_F(PhysicsTest, AutoMassComesFromDensityAndArea) {
   EXPECT_NEAR(Body(go).velocity().x, 1.0f, 1e-4f);
 }
 
+// A weapon's hit box on a child: switching it on, or turning a collider into a trigger, must not
+// move the body's centre of mass nor change its mass or inertia; a body of triggers alone still
+// gets a centre and an inertia from their areas.
+TEST_F(PhysicsTest, TriggersAddNoMassAndDoNotShiftTheBalance) {
+  for (bool autoMass : {false, true}) {
+    SCOPED_TRACE(autoMass ? "auto mass" : "set mass");
+    Reset(PhysicsSettings());
+    GameObject* go = FloatingBox("Hero", {0, 0}, 2);
+    Body(go).SetUseAutoMass(autoMass);
+    Steps(1);
+    const float mass = Body(go).mass(), inertia = Body(go).inertia();
+    const Vec2 centre = Body(go).worldCenterOfMass();
+    GameObject* blade = Object("Blade", {1.5f, 0.5f}, 0, &go->transform());
+    auto* box = blade->AddComponent<BoxCollider2D>();
+    box->SetSize({1.1f, 1.1f});
+    box->SetIsTrigger(true);
+    Steps(1);
+    EXPECT_EQ(box->attachedRigidbody(), &Body(go));
+    EXPECT_NEAR(Body(go).mass(), mass, 1e-5f);
+    EXPECT_NEAR(Body(go).inertia(), inertia, 1e-5f);
+    EXPECT_NEAR(Body(go).worldCenterOfMass().x, centre.x, 1e-5f);
+    EXPECT_NEAR(Body(go).worldCenterOfMass().y, centre.y, 1e-5f);
+    box->SetIsTrigger(false);  // a solid part does weigh
+    EXPECT_GT(Body(go).worldCenterOfMass().x, centre.x + 0.2f);
+  }
+  GameObject* sensor = Object("Sensor", {5, 0});
+  sensor->AddComponent<Rigidbody2D>()->SetGravityScale(0);
+  auto* zone = sensor->AddComponent<BoxCollider2D>();
+  zone->SetOffset({0.5f, 0});
+  zone->SetIsTrigger(true);
+  EXPECT_NEAR(Body(sensor).worldCenterOfMass().x, 5.5f, 1e-4f);
+  EXPECT_GT(Body(sensor).inertia(), 0);
+}
+
 class GravityScaleTest : public PhysicsTest, public ::testing::WithParamInterface<float> {};
 
 TEST_P(GravityScaleTest, FallSpeedScalesWithGravityScale) {

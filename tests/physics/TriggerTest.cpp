@@ -29,6 +29,31 @@ TEST_F(PhysicsTest, BodyPassingThroughTriggerGetsEnterStaysAndExitOnBothSides) {
   EXPECT_FLOAT_EQ(Body(box).velocity().x, 5.0f);  // triggers do not push
 }
 
+// A body with a solid child and a trigger child (a hero's shin and his blade): what enters the
+// blade is the blade's alone; what the solid shin walks into is heard by the body's object too.
+TEST_F(PhysicsTest, ATriggerOnAChildKeepsItsEventsWhileASolidChildSharesThemWithTheBody) {
+  GameObject* hero = Object("Hero", {0, 0});
+  hero->AddComponent<Rigidbody2D>()->SetGravityScale(0);
+  hero->AddComponent<ContactRecorder>();
+  GameObject* shin = Object("Shin", {0, 0}, 0, &hero->transform());
+  shin->AddComponent<BoxCollider2D>()->SetSize({0.5f, 0.5f});
+  GameObject* blade = Object("Blade", {3, 0}, 0, &hero->transform());
+  auto* edge = blade->AddComponent<BoxCollider2D>();
+  edge->SetSize({0.5f, 0.5f});
+  edge->SetIsTrigger(true);
+  blade->AddComponent<ContactRecorder>();
+  GameObject* target = TriggerZone("Target", {3, 0}, {0.5f, 0.5f});  // a trigger itself, under the blade
+  GameObject* zone = TriggerZone("Zone", {0, 0}, {1, 1});  // around the shin
+  Steps(2);
+  EXPECT_EQ(Log(blade).Count("trigger enter"), 1);
+  EXPECT_EQ(Log(blade).Last("trigger enter")->other, "Target");
+  EXPECT_EQ(Log(target).Count("trigger enter"), 1);
+  EXPECT_EQ(Log(target).Last("trigger enter")->other, "Blade");
+  ASSERT_EQ(Log(hero).Count("trigger enter"), 1) << "the zone around his shin, not the blade's target";
+  EXPECT_EQ(Log(hero).Last("trigger enter")->other, "Zone");
+  EXPECT_EQ(Log(zone).Last("trigger enter")->other, "Shin");
+}
+
 struct RemovalCase {
   const char* name;
   std::function<void(Scene&, GameObject* zone, GameObject* box)> act;

@@ -1,4 +1,7 @@
 // Walls: gripping, sliding, the wall jump and its grace time after sliding off.
+#include <string>
+#include <vector>
+
 #include "HeroFixture.h"
 #include "platform/fx/ParticleSystem.h"
 #include "player/NinjaPlatformRoot.h"
@@ -107,6 +110,24 @@ TEST_F(HeroWallTest, AJumpSoonAfterSlidingOffAWallIsStillAWallJump) {
     EXPECT_EQ(hero->DJ_available, c.wallJump) << "a wall jump gives the double jump back";
     EXPECT_EQ(hero->JumpParticles_wall->particleCount() > 0, c.wallJump);
   }
+}
+
+// The jump and the wall slide are heard: the jump source plays its clip at the jump, and the wall
+// source its sliding loop while he clings.
+TEST_F(HeroWallTest, TheJumpAndTheWallSlideAreHeard) {
+  ClingToTheWall();
+  auto clipsOf = [&](const std::string& source) {
+    std::vector<std::string> clips;
+    for (const auto& e : rt().events().events()) {
+      const std::string path = e.value("source", "");
+      if (e["kind"] == "sound" && path.size() >= source.size() &&
+          path.compare(path.size() - source.size(), source.size(), source) == 0)
+        clips.push_back(e["clip"]);
+    }
+    return clips;
+  };
+  EXPECT_EQ(clipsOf("/AudioSource_Jump"), std::vector<std::string>{"hero/jump"});
+  EXPECT_EQ(clipsOf("/AudioSource_Wall"), std::vector<std::string>{"hero/wall_slide"});
 }
 
 }  // namespace nr::test

@@ -37,9 +37,10 @@ TEST_F(SkillHooksTest, AGhostStandsAboveTheVisualFacingAsTheHeroDoes) {
   LoadSettled("hero_flat.tmx");
   GameObject* visual = heroObject->FindChild("NinjaVisualRoot/ninjaroot/MySpriteOBJ");
   auto* dash = visual->GetComponent<PlayerDash>();
-  for (int i = 0; i < 2; ++i) {
-    GameObject* g = scene().CreateObject("Ghost" + std::to_string(i));
-    dash->DGhost.emplace_back(g);
+  ASSERT_EQ(dash->DGhost.size(), 3u);
+  for (const Ref<GameObject>& g : dash->DGhost) {
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->transform().parent(), nullptr) << g->name() << " left the hero, so it stays where it is shown";
   }
   for (bool right : {true, false}) {
     SCOPED_TRACE(right ? "facing right" : "facing left");
@@ -50,8 +51,41 @@ TEST_F(SkillHooksTest, AGhostStandsAboveTheVisualFacingAsTheHeroDoes) {
     const Vec3 v = visual->transform().position();
     EXPECT_EQ(g.position(), Vec3(v.x, v.y + 2, 1));
   }
+  const Vec3 unshown = dash->DGhost[0]->transform().position();
   visual->SendMessage("ShowGhost", 5);  // no such ghost: ignored
-  EXPECT_EQ(dash->DGhost[0]->transform().position(), Vec3(0, 0, 0));
+  EXPECT_EQ(dash->DGhost[0]->transform().position(), unshown);
+}
+
+// The dash clip leaves the three afterimages behind him: each shows its fading images at the
+// place it was left, on the hero's visual, and is gone again before the dash ends.
+TEST_F(SkillHooksTest, ADashLeavesItsAfterimagesBehindHim) {
+  LoadSettled("hero_flat.tmx");
+  GameObject* visual = heroObject->FindChild("NinjaVisualRoot/ninjaroot/MySpriteOBJ");
+  auto* dash = visual->GetComponent<PlayerDash>();
+  auto shown = [&](const Ref<GameObject>& g) {
+    for (Transform* image : g->transform().children())
+      if (image->gameObject().activeSelf()) return true;
+    return false;
+  };
+  const float x0 = Pos().x;
+  Tap("l");
+  bool seen[3] = {false, false, false};
+  float leftAt[3] = {0, 0, 0};
+  for (int f = 0; f < 20; ++f) {
+    Frames(1);
+    for (size_t i = 0; i < 3; ++i)
+      if (shown(dash->DGhost[i]) && !seen[i]) {
+        seen[i] = true;
+        leftAt[i] = dash->DGhost[i]->transform().position().x;
+      }
+  }
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_TRUE(seen[i]) << "ghost " << i;
+    EXPECT_LT(leftAt[i], Pos().x - 1) << "ghost " << i << " stays behind the dashing hero";
+    EXPECT_GE(leftAt[i], x0 - 0.5f) << "ghost " << i;
+  }
+  Seconds(0.5);
+  for (size_t i = 0; i < 3; ++i) EXPECT_FALSE(shown(dash->DGhost[i])) << "ghost " << i << " has faded";
 }
 
 }  // namespace nr::test

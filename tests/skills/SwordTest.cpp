@@ -1,6 +1,9 @@
 // The sword strike: its hit box in play for the strike, the message and splash by the struck
-// object's tag, and the cooldown.
+// object's tag, the cooldown, and a blade that neither tips its bearer nor hurts him.
+#include <cmath>
+
 #include "SkillFixture.h"
+#include "player/PlayerHealth.h"
 #include "player/sword.h"
 
 namespace nr::test {
@@ -72,6 +75,47 @@ TEST_F(SwordTest, NoStrikeWhileDashingOrInTheCheckPose) {
     EXPECT_FALSE(HitBox()->activeSelf());
     EXPECT_FALSE(Hub()->isFiFill2);
   }
+}
+
+// The hit box weighs nothing: neither a standing nor a running strike turns him over, and a dash
+// right after a strike still rushes its whole way over flat ground.
+TEST_F(SwordTest, AStrikeLeavesHimUprightAndADashRightAfterItCoversItsFullDistance) {
+  for (bool running : {false, true}) {
+    SCOPED_TRACE(running ? "running" : "standing");
+    LoadSettled("hero_flat.tmx");
+    if (running) {
+      KeyDown("d");
+      Seconds(0.4);
+    }
+    Strike();
+    float tilt = 0;
+    for (int i = 0; i < 12; ++i) {
+      Steps(1);
+      tilt = std::max(tilt, std::fabs(heroObject->transform().rotation()));
+    }
+    if (running) KeyUp("d");
+    Frames(1);
+    EXPECT_LT(tilt, 3.0f) << "degrees";
+    EXPECT_TRUE(hero->IsGrounded);
+    const float x0 = Pos().x;
+    Tap("l");  // 0.25 s after the strike
+    ASSERT_TRUE(hero->dashing);
+    Seconds(NinjaMovementScript::kDashSeconds + 0.02);
+    EXPECT_NEAR(Pos().x - x0, hero->dashSpeed * NinjaMovementScript::kDashSeconds, hero->dashSpeed * 2 * kStep);
+  }
+}
+
+// The hero's own contact rules are about what touches him: a poisonous target struck by the blade
+// beyond his body's reach is hit, and he keeps his health.
+TEST_F(SwordTest, HisBladeOnAPoisonousTargetDoesNotPoisonHim) {
+  LoadSettled("hero_flat.tmx");
+  HitRecorder* bees = Target("Bees", Pos() + Vec2{1.0f, 0.1f}, {.tag = "Ong", .size = {0.2f, 0.2f}, .trigger = true});
+  Steps(2);
+  Strike();
+  Steps(3);
+  EXPECT_EQ(bees->Count("Hit"), 1);
+  EXPECT_EQ(hero->playerHealth->currentHealth, NinjaMovementScript::kFullHealth);
+  EXPECT_FALSE(hero->isDieing);
 }
 
 }  // namespace nr::test

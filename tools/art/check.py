@@ -31,7 +31,7 @@ SIZES = [
     (r"hero/ragdoll_head", (72, 72)), (r"hero/ragdoll_torso", (64, 80)), (r"hero/ragdoll_arm", (40, 80)),
     (r"hero/ragdoll_leg", (56, 96)), (r"fx/flame", (48, 64)), (r"fx/bolt", (48, 48)),
     (r"fx/shuriken", (64, 64)), (r"fx/shield_ring", (220, 220)), (r"fx/dust_puff", (96, 64)),
-    (r"fx/spark", (64, 64)), (r"fx/particle_dot", (32, 32)),
+    (r"fx/spark", (64, 64)), (r"fx/particle_dot", (32, 32)), (r"fx/trail_wisp", (96, 32)),
     (r"level/truc/tiles_truc", (800, 400)), (r"level/truc/bg_truc_\d_\w+", (2560, 720)),
     (r"level/rung/tiles_rung", (800, 400)), (r"level/rung/bg_rung_\d_\w+", (2560, 720)),
     (r"props/moving_platform", (300, 60)), (r"props/black_hole(_swirl)?", (300, 300)),

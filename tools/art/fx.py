@@ -102,6 +102,15 @@ def bat():
     return svg
 
 
+def trail_wisp():
+    """A soft white streak, long along x, for the hero's running trail (tinted by its particles)."""
+    svg = Svg(96, 32)
+    glow = svg.radial(48, 16, 46, [(0, P.WHITE, 0.95), (0.35, P.WHITE, 0.6), (1, P.WHITE, 0.0)])
+    svg.ellipse((48, 16), 46, 14, glow)
+    svg.ellipse((52, 16), 24, 4, P.WHITE, opacity=0.8)
+    return svg
+
+
 def build():
     yield "fx/shuriken", shuriken()
     yield "fx/bat", bat()
@@ -111,3 +120,4 @@ def build():
     yield "fx/particle_dot", particle_dot()
     yield "fx/flame", flame()
     yield "fx/bolt", bolt()
+    yield "fx/trail_wisp", trail_wisp()

@@ -9,7 +9,7 @@ import geom as g
 import palette as P
 import rig
 from rig import Limb, Pose
-from svg import Path, Svg
+from svg import Path, Svg, scale, translate
 
 SIZE = 200
 
@@ -177,14 +177,33 @@ def speed_lines(seed, y0=70, y1=170):
     return paint
 
 
+def dash_pose(k):
+    return Pose(near_leg=Limb(70 - 6 * k, -95, -20), far_leg=Limb(-62, -12, -50),
+                near_arm=Limb(135, 10), far_arm=Limb(-20, 20),
+                lean=66, head=-52, hip_y=132, dx=4,
+                wind=(-1.0, 0.0), flutter=1.0, phase=k * 0.5)
+
+
 def dash():
+    return [frame(dash_pose(k), before=speed_lines(11 + k)) for k in range(2)]
+
+
+# -- dash afterimages: the first dash pose as one flat blue figure, left behind and swept back -------------
+def dash_ghost():
+    """Three frames an afterimage plays as it fades: the figure, then stretched back along the dash
+    and thinned into streaks. Opaque and one colour, so the renderer's alpha fades it evenly."""
     out = []
-    for k in range(2):
-        pose = Pose(near_leg=Limb(70 - 6 * k, -95, -20), far_leg=Limb(-62, -12, -50),
-                    near_arm=Limb(135, 10), far_arm=Limb(-20, 20),
-                    lean=66, head=-52, hip_y=132, dx=4,
-                    wind=(-1.0, 0.0), flutter=1.0, phase=k * 0.5)
-        out.append(frame(pose, before=speed_lines(11 + k)))
+    tones = {n: P.GHOST for n in P.HERO_TONES}
+    for k, (stretch, squash) in enumerate(((1.0, 1.0), (1.12, 0.94), (1.26, 0.86))):
+        svg = Svg(SIZE, SIZE)
+        with P.tinted(P.GHOST.base, 1.0, ink=P.GHOST_EDGE, eye=P.GHOST.light, tones=tones):
+            # stretched about the body's centre, away from the way he dashes (toward -x)
+            with svg.group(f"{translate(120, 130)} {scale(stretch, squash)} {translate(-120, -130)}"):
+                rig.draw_figure(svg, dash_pose(0))
+        for i in range(2 + 2 * k):
+            y = 84 + 82 * (i + 0.5) / (2 + 2 * k)
+            svg.line((14 + 6 * k, y), (92 - 4 * i, y), P.GHOST.light, 3.0 + k, opacity=round(0.5 + 0.1 * k, 2))
+        out.append(svg)
     return out
 
 
@@ -335,6 +354,7 @@ CLIPS = {
     "hero_wallcling": wallcling,
     "hero_doublejump": doublejump,
     "hero_dash": dash,
+    "hero_dashghost": dash_ghost,
     "hero_slash": slash,
     "hero_throw": throw,
     "hero_hurt": hurt,

@@ -1,6 +1,7 @@
 #include "platform/core/Value.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 namespace nr {
@@ -29,6 +30,28 @@ bool ParseFloat(const std::string& s, float& out) {
   char* end = nullptr;
   out = std::strtof(s.c_str(), &end);
   return end == s.c_str() + s.size();
+}
+
+// "x,y" or "x,y,z": two or three finite numbers split by commas, spaces around them allowed.
+bool ParsePoint(const std::string& s, Value& out) {
+  float c[3];
+  int n = 0;
+  size_t from = 0;
+  for (;;) {
+    if (n == 3) return false;
+    const size_t comma = s.find(',', from);
+    std::string part = s.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+    part.erase(0, part.find_first_not_of(' '));
+    part.erase(part.find_last_not_of(' ') + 1);
+    if (!ParseFloat(part, c[n]) || !std::isfinite(c[n])) return false;
+    ++n;
+    if (comma == std::string::npos) break;
+    from = comma + 1;
+  }
+  if (n < 2) return false;
+  if (n == 2) out = Vec2{c[0], c[1]};
+  else out = Vec3{c[0], c[1], c[2]};
+  return true;
 }
 }  // namespace
 
@@ -86,6 +109,8 @@ Value ParseValueWord(const std::string& word) {
   if (ParseFloat(word, f)) return f;
   if (word == "true") return true;
   if (word == "false") return false;
+  Value point;
+  if (word.find(',') != std::string::npos && ParsePoint(word, point)) return point;
   return word;
 }
 

@@ -22,7 +22,8 @@ const char* ArgKindName(ArgKind k);
 bool ConvertValue(const Value& in, ArgKind want, Value& out);
 
 // Parses a word of an input script or a button binding: "12" is an int, "1.5" a float,
-// "true"/"false" a bool, anything else text.
+// "true"/"false" a bool, "12.5,3" a 2D point and "1,2,0.5" a 3D one (finite numbers only),
+// anything else text.
 Value ParseValueWord(const std::string& word);
 
 }  // namespace nr

@@ -2,6 +2,7 @@
 // The run-time state of a particle system. Reflected as its "playback" field for the state dump
 // ({"playing", "emitting", "paused", "time", "particles"}); content cannot set it, and a copy made
 // by Instantiate starts stopped (and plays on enable if it plays on awake).
+#include "platform/core/Math.h"
 #include "platform/core/Reflection.h"
 
 namespace nr {
@@ -13,6 +14,8 @@ struct ParticlePlayback {
   bool fresh = false;     // at the start of a cycle: a burst at the current time has not fired yet
   double time = 0;        // seconds into the current cycle
   double emitDebt = 0;    // fraction of a particle owed by the rate
+  bool tracked = false;   // lastPosition holds the emitter's world position at the previous frame
+  Vec2 lastPosition{};
   int alive = 0;          // live particles, at the front of the pool
 };
 

@@ -31,6 +31,7 @@ void ParticleSystem::Reflect(TypeBuilder<ParticleSystem>& b) {
       .Field("startColor", &ParticleSystem::startColor)
       .Field("gravityModifier", &ParticleSystem::gravityModifier)
       .Field("emissionRate", &ParticleSystem::emissionRate)
+      .Field("emissionRateOverDistance", &ParticleSystem::emissionRateOverDistance)
       .Field("bursts", &ParticleSystem::bursts)
       .Field("shape", &ParticleSystem::shape)
       .Field("colorOverLifetime", &ParticleSystem::colorOverLifetime)
@@ -79,6 +80,7 @@ void ParticleSystem::Play() {
   playback_.time = 0;
   playback_.fresh = true;
   playback_.emitDebt = 0;
+  playback_.tracked = false;
 }
 
 void ParticleSystem::Stop() {
@@ -149,6 +151,13 @@ void ParticleSystem::RunCycle(double dt) {
   // The rate runs until the end of a one-shot's cycle.
   const double rateTime = looping ? dt : std::max(0.0, std::min(dt, cycle - t0));
   playback_.emitDebt += std::max(0.0f, emissionRate) * rateTime;
+  if (emissionRateOverDistance > 0) {
+    const Vec2 here = transform().position().xy();
+    const float moved = playback_.tracked ? (here - playback_.lastPosition).Length() : 0.0f;
+    if (moved <= kMaxTrailStep) playback_.emitDebt += static_cast<double>(emissionRateOverDistance) * moved;
+    playback_.lastPosition = here;
+    playback_.tracked = true;
+  }
   const double owed = std::floor(playback_.emitDebt);
   playback_.emitDebt -= owed;
   bool done = false;

@@ -50,6 +50,11 @@ class ParticleSystem : public Renderable {
   Color startColor{1, 1, 1, 1};
   float gravityModifier = 0;
   float emissionRate = 10;  // particles per second while emitting
+  // Particles per unit the emitter travels in the world while emitting: a trail behind something
+  // that moves, nothing while it stands still. A jump of more than kMaxTrailStep in one frame is a
+  // teleport and births nothing.
+  float emissionRateOverDistance = 0;
+  static constexpr float kMaxTrailStep = 2.0f;
   std::vector<ParticleBurst> bursts;
   ParticleShape shape;
   ColorGradient colorOverLifetime;

@@ -246,6 +246,7 @@ void Collider2D::SyncFromTransform() {
 void Collider2D::SetIsTrigger(bool trigger) {
   isTrigger_ = trigger;
   for (b2Fixture* f : fixtures_) f->SetSensor(trigger);
+  if (rigidbody_) rigidbody_->MarkMassDirty();  // triggers carry no mass
   WakeTouching();
 }
 

@@ -36,7 +36,8 @@ class Collider2D : public Component {
   void SetFriction(float friction);
   float bounciness() const { return bounciness_; }
   void SetBounciness(float bounciness);
-  // Used for the body's mass distribution, and for its mass when the body uses auto mass.
+  // Used for the body's mass distribution, and for its mass when the body uses auto mass. A trigger
+  // adds no mass (unless every collider of its body is a trigger).
   float density() const { return density_; }
   void SetDensity(float density);
 

@@ -36,7 +36,9 @@ void ContactTracker::Collect(b2World& world) {
     p.b = second;
     p.bodyA = first->rigidbody_;
     p.bodyB = second->rigidbody_;
-    p.trigger = fa->IsSensor() || fb->IsSensor();
+    p.sensorA = swapped ? fb->IsSensor() : fa->IsSensor();
+    p.sensorB = swapped ? fa->IsSensor() : fb->IsSensor();
+    p.trigger = p.sensorA || p.sensorB;
     Vec2 va = first->rigidbody_ ? first->rigidbody_->preStepVelocity_ : Vec2{};
     Vec2 vb = second->rigidbody_ ? second->rigidbody_->preStepVelocity_ : Vec2{};
     p.relativeVelocity = vb - va;
@@ -63,6 +65,8 @@ void ContactTracker::Collect(b2World& world) {
       for (int i = 0; i < from.count && into.count < kMaxContactPoints2D; ++i)
         into.points[static_cast<size_t>(into.count++)] = from.points[static_cast<size_t>(i)];
       into.trigger = into.trigger || from.trigger;
+      into.sensorA = into.sensorA || from.sensorA;
+      into.sensorB = into.sensorB || from.sensorB;
       continue;
     }
     if (w != r) current_[w] = current_[r];
@@ -135,11 +139,11 @@ void ContactTracker::DeliverEvent(const Event& e) {
   Collider2D* a = e.pair.a.get();
   Collider2D* b = e.pair.b.get();
   if (!a || !b) return;
-  DeliverSide(e, *a, *b, e.pair.bodyA.get(), e.pair.bodyB.get(), false);
+  DeliverSide(e, *a, *b, e.pair.bodyA.get(), e.pair.bodyB.get(), false, e.pair.sensorA);
   a = e.pair.a.get();
   b = e.pair.b.get();
   if (!a || !b) return;
-  DeliverSide(e, *b, *a, e.pair.bodyB.get(), e.pair.bodyA.get(), true);
+  DeliverSide(e, *b, *a, e.pair.bodyB.get(), e.pair.bodyA.get(), true, e.pair.sensorB);
 }
 
 template <class F>
@@ -156,7 +160,7 @@ void ContactTracker::Send(GameObject& go, const char* what, F&& call) {
 }
 
 void ContactTracker::DeliverSide(const Event& e, Collider2D& self, Collider2D& other, Rigidbody2D* selfBody,
-                                 Rigidbody2D* otherBody, bool flip) {
+                                 Rigidbody2D* otherBody, bool flip, bool selfIsSensor) {
   GameObject& first = self.gameObject();
   GameObject* second = selfBody && &selfBody->gameObject() != &first ? &selfBody->gameObject() : nullptr;
   const int phase = static_cast<int>(e.phase);
@@ -171,7 +175,7 @@ void ContactTracker::DeliverSide(const Event& e, Collider2D& self, Collider2D& o
       }
     };
     Send(first, kNames[phase], call);
-    if (second) Send(*second, kNames[phase], call);
+    if (second && !selfIsSensor) Send(*second, kNames[phase], call);
     return;
   }
 

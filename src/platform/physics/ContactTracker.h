@@ -5,6 +5,11 @@
 // deactivated, destroyed) queues the exits of its pairs at once. Events hold weak references and
 // are delivered outside Box2D's step, so callbacks may destroy objects, move them or change the
 // world; events they cause are delivered in the same pass. Buffers are reused from step to step.
+//
+// Each side hears its events on the collider's own object and, when the collider sits on a child of
+// its body, on the body's object too, with one exception: a trigger's own events (what entered a
+// weapon's hit box or a sensor on a child) stay on the trigger's object. The body's object hears
+// only what touches its solid shapes, so a blade's hits are never taken for its bearer's contacts.
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -40,6 +45,7 @@ class ContactTracker {
     Ref<Collider2D> a, b;
     Ref<Rigidbody2D> bodyA, bodyB;
     bool trigger = false;
+    bool sensorA = false, sensorB = false;  // which side's own shape is the trigger
     Vec2 relativeVelocity{};  // b's velocity minus a's
     int count = 0;
     std::array<ContactPoint2D, kMaxContactPoints2D> points{};  // normals point from b toward a
@@ -52,7 +58,7 @@ class ContactTracker {
   void Queue(Phase phase, const Pair& pair);
   void DeliverEvent(const Event& e);
   void DeliverSide(const Event& e, Collider2D& self, Collider2D& other, Rigidbody2D* selfBody,
-                   Rigidbody2D* otherBody, bool flip);
+                   Rigidbody2D* otherBody, bool flip, bool selfIsSensor);
   template <class F>
   void Send(GameObject& go, const char* what, F&& call);
 

@@ -5,14 +5,15 @@
 
 namespace nr {
 
-RaycastHit2D Physics2D::Raycast(const Scene& scene, Vec2 origin, Vec2 direction, float distance, int layerMask) {
+RaycastHit2D Physics2D::Raycast(const Scene& scene, Vec2 origin, Vec2 direction, float distance, int layerMask,
+                                QueryTriggers triggers) {
   PhysicsWorld* w = PhysicsWorld::Find(scene);
-  return w ? w->Raycast(origin, direction, distance, layerMask) : RaycastHit2D{};
+  return w ? w->Raycast(origin, direction, distance, layerMask, triggers) : RaycastHit2D{};
 }
 
-RaycastHit2D Physics2D::Linecast(const Scene& scene, Vec2 start, Vec2 end, int layerMask) {
+RaycastHit2D Physics2D::Linecast(const Scene& scene, Vec2 start, Vec2 end, int layerMask, QueryTriggers triggers) {
   PhysicsWorld* w = PhysicsWorld::Find(scene);
-  return w ? w->Linecast(start, end, layerMask) : RaycastHit2D{};
+  return w ? w->Linecast(start, end, layerMask, triggers) : RaycastHit2D{};
 }
 
 std::vector<Collider2D*> Physics2D::OverlapCircleAll(const Scene& scene, Vec2 center, float radius, int layerMask) {

@@ -7,6 +7,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/physics/QueryTriggers.h"
 #include "platform/physics/RaycastHit2D.h"
 
 namespace nr {
@@ -19,8 +20,9 @@ class Physics2D {
   static constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
   static RaycastHit2D Raycast(const Scene& scene, Vec2 origin, Vec2 direction, float distance = kInfinity,
-                              int layerMask = kAllLayers);
-  static RaycastHit2D Linecast(const Scene& scene, Vec2 start, Vec2 end, int layerMask = kAllLayers);
+                              int layerMask = kAllLayers, QueryTriggers triggers = QueryTriggers::UseSetting);
+  static RaycastHit2D Linecast(const Scene& scene, Vec2 start, Vec2 end, int layerMask = kAllLayers,
+                               QueryTriggers triggers = QueryTriggers::UseSetting);
   static std::vector<Collider2D*> OverlapCircleAll(const Scene& scene, Vec2 center, float radius,
                                                    int layerMask = kAllLayers);
   static int OverlapCircleNonAlloc(const Scene& scene, Vec2 center, float radius, std::vector<Collider2D*>& results,

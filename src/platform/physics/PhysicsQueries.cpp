@@ -53,14 +53,16 @@ void SortUnique(std::vector<const b2Fixture*>& v) {
 
 }  // namespace
 
-bool PhysicsQueries::Accepts(const b2Fixture* f, int layerMask) const {
+bool PhysicsQueries::Accepts(const b2Fixture* f, int layerMask, QueryTriggers triggers) const {
   const Collider2D* c = ColliderOf(f);
   if (!c) return false;
-  if (c->isTrigger() && !settings_.queriesHitTriggers) return false;
+  const bool hitTriggers =
+      triggers == QueryTriggers::UseSetting ? settings_.queriesHitTriggers : triggers == QueryTriggers::Hit;
+  if (c->isTrigger() && !hitTriggers) return false;
   return MaskHasLayer(layerMask, c->gameObject().layer());
 }
 
-Collider2D* PhysicsQueries::FirstContaining(Vec2 point, int layerMask) const {
+Collider2D* PhysicsQueries::FirstContaining(Vec2 point, int layerMask, QueryTriggers triggers) const {
   candidates_.clear();
   CollectFixtures collect(candidates_);
   b2AABB box;
@@ -69,14 +71,15 @@ Collider2D* PhysicsQueries::FirstContaining(Vec2 point, int layerMask) const {
   world_.QueryAABB(&collect, box);
   Collider2D* best = nullptr;
   for (const b2Fixture* f : candidates_) {
-    if (!Accepts(f, layerMask) || !f->TestPoint(ToB2(point))) continue;
+    if (!Accepts(f, layerMask, triggers) || !f->TestPoint(ToB2(point))) continue;
     Collider2D* c = ColliderOf(f);
     if (!best || c->id_ < best->id_) best = c;
   }
   return best;
 }
 
-RaycastHit2D PhysicsQueries::Raycast(Vec2 origin, Vec2 direction, float distance, int layerMask) const {
+RaycastHit2D PhysicsQueries::Raycast(Vec2 origin, Vec2 direction, float distance, int layerMask,
+                                     QueryTriggers triggers) const {
   RaycastHit2D hit;
   if (!IsFinite(origin) || !IsFinite(direction) || std::isnan(distance)) return hit;
   Vec2 dir = direction.Normalized();
@@ -85,7 +88,7 @@ RaycastHit2D PhysicsQueries::Raycast(Vec2 origin, Vec2 direction, float distance
   if (distance > kMaxDistance) distance = kMaxDistance;
 
   if (settings_.queriesStartInColliders) {
-    if (Collider2D* inside = FirstContaining(origin, layerMask)) {
+    if (Collider2D* inside = FirstContaining(origin, layerMask, triggers)) {
       hit.collider = inside;
       hit.rigidbody = inside->attachedRigidbody();
       hit.point = origin;
@@ -97,7 +100,7 @@ RaycastHit2D PhysicsQueries::Raycast(Vec2 origin, Vec2 direction, float distance
   const b2Vec2 p1 = ToB2(origin), p2 = ToB2(origin + dir * distance);
   if (distance <= 0 || (p2 - p1).LengthSquared() <= 0) return hit;
 
-  auto accept = [&](const b2Fixture* f) { return Accepts(f, layerMask); };
+  auto accept = [&](const b2Fixture* f) { return Accepts(f, layerMask, triggers); };
   ClosestHit<decltype(accept)> cb(accept);
   world_.RayCast(&cb, p1, p2);
   if (!cb.fixture) return hit;
@@ -111,21 +114,21 @@ RaycastHit2D PhysicsQueries::Raycast(Vec2 origin, Vec2 direction, float distance
   return hit;
 }
 
-RaycastHit2D PhysicsQueries::Linecast(Vec2 start, Vec2 end, int layerMask) const {
+RaycastHit2D PhysicsQueries::Linecast(Vec2 start, Vec2 end, int layerMask, QueryTriggers triggers) const {
   Vec2 d = end - start;
   float len = d.Length();
   if (len <= 0) {
     // No direction to speak of: only a collider around the start can be hit.
     RaycastHit2D hit;
     if (!settings_.queriesStartInColliders || !IsFinite(start)) return hit;
-    if (Collider2D* inside = FirstContaining(start, layerMask)) {
+    if (Collider2D* inside = FirstContaining(start, layerMask, triggers)) {
       hit.collider = inside;
       hit.rigidbody = inside->attachedRigidbody();
       hit.point = start;
     }
     return hit;
   }
-  return Raycast(start, d, len, layerMask);
+  return Raycast(start, d, len, layerMask, triggers);
 }
 
 void PhysicsQueries::OverlapCircle(Vec2 center, float radius, int layerMask, std::vector<Collider2D*>& out) const {

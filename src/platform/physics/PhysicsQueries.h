@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/physics/QueryTriggers.h"
 #include "platform/physics/RaycastHit2D.h"
 
 class b2World;
@@ -22,15 +23,16 @@ class PhysicsQueries {
 
   PhysicsQueries(const b2World& world, const PhysicsSettings& settings) : world_(world), settings_(settings) {}
 
-  RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance, int layerMask) const;
-  RaycastHit2D Linecast(Vec2 start, Vec2 end, int layerMask) const;
+  RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance, int layerMask,
+                       QueryTriggers triggers = QueryTriggers::UseSetting) const;
+  RaycastHit2D Linecast(Vec2 start, Vec2 end, int layerMask, QueryTriggers triggers = QueryTriggers::UseSetting) const;
   // Fills `out` (cleared first) with every collider touching the circle, each once.
   void OverlapCircle(Vec2 center, float radius, int layerMask, std::vector<Collider2D*>& out) const;
   Collider2D* OverlapPoint(Vec2 point, int layerMask) const;
 
  private:
-  bool Accepts(const b2Fixture* f, int layerMask) const;
-  Collider2D* FirstContaining(Vec2 point, int layerMask) const;
+  bool Accepts(const b2Fixture* f, int layerMask, QueryTriggers triggers = QueryTriggers::UseSetting) const;
+  Collider2D* FirstContaining(Vec2 point, int layerMask, QueryTriggers triggers = QueryTriggers::UseSetting) const;
 
   const b2World& world_;
   const PhysicsSettings& settings_;

@@ -207,14 +207,15 @@ void PhysicsWorld::FixedStep(float dt) {
 
 // ---- queries ----
 
-RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, int layerMask) {
+RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, int layerMask,
+                                   QueryTriggers triggers) {
   PrepareQuery();
-  return queries_.Raycast(origin, direction, distance, layerMask);
+  return queries_.Raycast(origin, direction, distance, layerMask, triggers);
 }
 
-RaycastHit2D PhysicsWorld::Linecast(Vec2 start, Vec2 end, int layerMask) {
+RaycastHit2D PhysicsWorld::Linecast(Vec2 start, Vec2 end, int layerMask, QueryTriggers triggers) {
   PrepareQuery();
-  return queries_.Linecast(start, end, layerMask);
+  return queries_.Linecast(start, end, layerMask, triggers);
 }
 
 std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vec2 center, float radius, int layerMask) {

@@ -56,8 +56,9 @@ class PhysicsWorld final : public SceneSystem {
 
   // Queries; see PhysicsQueries. Distances are in metres, directions need not be unit length.
   RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = std::numeric_limits<float>::infinity(),
-                       int layerMask = kAllLayers);
-  RaycastHit2D Linecast(Vec2 start, Vec2 end, int layerMask = kAllLayers);
+                       int layerMask = kAllLayers, QueryTriggers triggers = QueryTriggers::UseSetting);
+  RaycastHit2D Linecast(Vec2 start, Vec2 end, int layerMask = kAllLayers,
+                        QueryTriggers triggers = QueryTriggers::UseSetting);
   std::vector<Collider2D*> OverlapCircleAll(Vec2 center, float radius, int layerMask = kAllLayers);
   // Fills `results` (cleared first) and returns how many colliders it holds; no allocation once
   // `results` has grown to size.

@@ -120,9 +120,14 @@ void Rigidbody2D::EnsureMass() {
   if (body_->GetType() != b2_dynamicBody) return;
 
   // Box2D's own fixtures carry no density (see Collider2D); sum the shapes here, in double.
+  // Triggers (a weapon's hit box, a sensor) weigh nothing: switching one on must not shift the
+  // body's balance. Only a body made of triggers alone spreads its mass over them.
+  bool anySolid = false;
+  for (const b2Fixture* f = body_->GetFixtureList(); f && !anySolid; f = f->GetNext()) anySolid = !f->IsSensor();
   auto sum = [&](bool unitDensity, double& m, double& cx, double& cy, double& inertia) {
     m = cx = cy = inertia = 0;
     for (b2Fixture* f = body_->GetFixtureList(); f; f = f->GetNext()) {
+      if (anySolid && f->IsSensor()) continue;
       const Collider2D* c = ColliderOf(f);
       float density = unitDensity ? 1.0f : (c ? std::max(0.0f, Finite(c->density(), 0)) : 0.0f);
       b2MassData md;

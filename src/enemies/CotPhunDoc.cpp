@@ -30,7 +30,7 @@ void CotPhunDoc::Start() {
 
 void CotPhunDoc::Update() {
   const Vec2 nozzle = (Trigger ? Trigger->transform() : transform()).position().xy();
-  const bool blocked = static_cast<bool>(Physics2D::Raycast(scene(), nozzle, dir, kNozzleReach, layer));
+  const bool blocked = static_cast<bool>(Physics2D::Raycast(scene(), nozzle, dir, kNozzleReach, layer, QueryTriggers::Ignore));
   if (blocked == bichan) return;
   bichan = blocked;
   ShowPoison(DocRoi, !blocked);

@@ -1,6 +1,6 @@
 #pragma once
 // A poison column. Its nozzle (Trigger) spouts a stream that falls back down (DocRoi). Whatever
-// stands within 2 units above the nozzle on `layer` blocks it: the stream stops and the poison
+// solid stands within 2 units above the nozzle on `layer` blocks it: the stream stops and the poison
 // overflows instead (DocTran, when set); the frame the nozzle is clear again the stream is back.
 // Both parts carry the poison tag.
 #include "platform/core/Component.h"

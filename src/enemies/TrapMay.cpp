@@ -48,7 +48,7 @@ void TrapMay::StopGiat() { danger = false; }
 void TrapMay::Update() {
   if (!danger) return;
   const Vec2 from = (StartPoint ? StartPoint->transform() : transform()).position().xy();
-  const RaycastHit2D hit = Physics2D::Raycast(scene(), from, {0, -1});
+  const RaycastHit2D hit = Physics2D::Raycast(scene(), from, {0, -1}, Physics2D::kInfinity, kAllLayers, QueryTriggers::Ignore);
   if (hit.collider && hit.collider->gameObject().CompareTag("Player"))
     hit.collider->gameObject().SendMessage("NinjaBiSetGiat", {}, SendMessageOptions::RequireReceiver);
 }

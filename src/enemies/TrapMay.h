@@ -2,7 +2,8 @@
 // An electric cloud. Its animation starts `delay` seconds after the level does; its clip darkens the
 // cloud and then strikes: "Giat" opens the strike (only within 20 units of the hero: the crackle
 // sounds and the bolt is live), "StopGiat" closes it. While the bolt is live a ray straight down from
-// StartPoint that first meets the hero electrocutes him, every frame.
+// StartPoint whose first solid collider is the hero electrocutes him, every frame (triggers do not
+// stop the bolt).
 #include "platform/core/Component.h"
 
 namespace nr {

@@ -46,7 +46,8 @@ void TrapSet::Update() {
   RunAnimation(true);
   if (!danger || !tiaSet || !target) return;
   const RaycastHit2D hit =
-      Physics2D::Linecast(scene(), tiaSet->transform().position().xy(), target->transform().position().xy(), layer);
+      Physics2D::Linecast(scene(), tiaSet->transform().position().xy(), target->transform().position().xy(), layer,
+                          QueryTriggers::Ignore);
   if (hit.collider && hit.collider->gameObject().CompareTag("Player"))
     hit.collider->gameObject().SendMessage("NinjaBiSetGiat");
 }

@@ -2,7 +2,7 @@
 // A lightning rod. Within 23 units of the hero its animation runs (outside it is stopped); its clip
 // crackles and then fires a bolt from tiaSet to target: "Giat" makes the bolt live (with the crackle
 // at the rod), "StopGiat" ends it. While live, a line from tiaSet to target on `layer` whose first
-// collider is the hero electrocutes him; a wall in between shields him.
+// solid collider is the hero electrocutes him; a wall in between shields him, a trigger does not.
 #include "platform/core/Component.h"
 
 namespace nr {

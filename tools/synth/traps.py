@@ -1,5 +1,5 @@
 """The traps' own sounds (content/sounds/fx/): the electric crackle of clouds and rods, the saw
-blade's whirr, the flame jets and the fire vent, the poison spray, the rolling boulder and the
+blade's whirr, the flame jets and the fire vent, the rolling boulder and the
 spring spikes."""
 
 import math
@@ -47,21 +47,6 @@ def fire_vent():
     return normalize(fade(mix((hiss, 0.3), (thump, 0.8, 0.1), (flames, 1.0, 0.1)), 0.003, 0.25), 0.85)
 
 
-def poison_spray():
-    """A toad spout spraying poison: a wet hiss with gurgling bubbles."""
-    rng = Rng(1601)
-    dur = 1.4
-    hiss = mul(svf(noise(dur, rng), 2600.0, q=0.9), adsr(dur, 0.06, 0.2, 0.7, 0.4))
-    bubbles = [0.0] * n_of(dur)
-    t = 0.0
-    while t < dur * 0.9:
-        f = rng.uniform(300.0, 700.0)
-        pop = mul(tone(0.06, f, f * 1.8), perc(0.06, 0.002, 0.02))
-        mix_into(bubbles, pop, n_of(t), rng.uniform(0.3, 0.8))
-        t += rng.uniform(0.03, 0.09)
-    return normalize(fade(mix((hiss, 0.7), (bubbles, 0.5)), 0.01, 0.2), 0.8)
-
-
 def boulder_roll():
     """A boulder rolling, looping: a low rumble with a thud each turn and grit crunching."""
     rng = Rng(1701)
@@ -89,6 +74,6 @@ def spike_spring():
 def build():
     items = [(f"fx/electric_crackle_{i}", electric_crackle, (i,)) for i in range(3)]
     items += [("fx/saw_whirr", saw_whirr, ()), ("fx/flame_jet", flame_jet, ()), ("fx/fire_vent", fire_vent, ()),
-              ("fx/poison_spray", poison_spray, ()), ("fx/boulder_roll", boulder_roll, ()),
+              ("fx/boulder_roll", boulder_roll, ()),
               ("fx/spike_spring", spike_spring, ())]
     return items

@@ -67,6 +67,8 @@ TEST_F(Rung1LevelTest, AScriptedPlayerGetsFromTheStartToTheFinishGate) {
     EXPECT_TRUE(Get<Checkpoint>(mark)->action) << mark << " was passed";
   EXPECT_TRUE(Get<CongChao>("Landmarks/FinishGate")->sended);
   EXPECT_FALSE(hero->isDieing);
+  EXPECT_TRUE(Until([&] { return Find("Hazards/Boulder1") == nullptr; }, [] {}, 4))
+      << "the boulder rolled into its pit and is gone";
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ TEST_F(Truc5LevelTest, AScriptedPlayerGetsPastEveryTrapToTheFinishGate) {
   ASSERT_TRUE(StepTo(76.0f));
   ASSERT_TRUE(WaitOut([&] { return Active("Hazards/Rod1/Arc"); }, "the lightning rods"));
   ASSERT_TRUE(RunTo(93.0f)) << "past the rods and the tripwire";
-  EXPECT_TRUE(Find("Hazards/Boulder1") == nullptr || Find("Hazards/Boulder1")->activeSelf()) << "the boulder rolls";
+  EXPECT_TRUE(Find("Hazards/Boulder1")->activeSelf()) << "the tripwire let the boulder go";
   ASSERT_TRUE(RunTo(94.6f));
   ASSERT_TRUE(Hop(100.0f, false, "the pit ahead of the boulder"));
   ASSERT_TRUE(Hop(102.5f, false, "onto the poison well's rim"));
@@ -88,6 +88,8 @@ TEST_F(Truc5LevelTest, AScriptedPlayerGetsPastEveryTrapToTheFinishGate) {
     EXPECT_TRUE(Get<Checkpoint>(mark)->action) << mark << " was passed";
   EXPECT_TRUE(Get<CongChao>("Landmarks/FinishGate")->sended);
   EXPECT_FALSE(hero->isDieing);
+  EXPECT_TRUE(Until([&] { return Find("Hazards/Boulder1") == nullptr; }, [] {}, 4))
+      << "the boulder rolled into its pit and is gone";
 }
 
 TEST_F(Truc5LevelTest, WithoutTheDisguiseTheTunnelsTrapsCatchHim) {

@@ -27,8 +27,7 @@ void LuuDan::Explor() {
   if (exploded_) return;
   exploded_ = true;
   const Vec2 at = transform().position().xy();
-  for (Collider2D* c : Physics2D::OverlapCircleAll(scene(), at, ExplorRadius))
-    if (&c->gameObject() != &gameObject()) c->gameObject().SendMessage("Exp");
+  for (Collider2D* c : Physics2D::OverlapCircleAll(scene(), at, ExplorRadius)) c->gameObject().SendMessage("Exp");
   if (EffectController* fx = traps::FindEffects(scene())) fx->BoomNo(at);
   scene().Destroy(&gameObject());
 }

@@ -62,7 +62,7 @@ void NinjaMovementScript::bienhinhxuoi() {
   PlayerSpeed = PlayerSpeedTrans;
   ShowDisguise(true);
   if (IsGrounded) body_->AddForce({0, forceUp});
-  else if (WallTouch) body_->AddForce({PlayerLooksRight ? kWallPushOff : -kWallPushOff, 0});
+  if (WallTouch) body_->AddForce({PlayerLooksRight ? kWallPushOff : -kWallPushOff, 0});
   gameObject().SetLayer(kDisguisedLayer);
   isTransing = true;
   tgtrans = now + timeTrans;

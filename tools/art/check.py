@@ -27,7 +27,7 @@ ALLOWED = {"svg", "defs", "g", "path", "circle", "ellipse", "rect", "line", "pol
            "linearGradient", "radialGradient", "stop"}
 
 SIZES = [
-    (r"hero/hero_\w+_\d+", (200, 200)),
+    (r"hero/hero_\w+_\d+", (200, 200)), (r"hero/costume/NINJA\d/hero_\w+_\d+", (200, 200)),
     (r"hero/ragdoll_head", (72, 72)), (r"hero/ragdoll_torso", (64, 80)), (r"hero/ragdoll_arm", (40, 80)),
     (r"hero/ragdoll_leg", (56, 96)), (r"fx/flame", (48, 64)), (r"fx/bolt", (48, 48)),
     (r"fx/shuriken", (64, 64)), (r"fx/shield_ring", (220, 220)), (r"fx/dust_puff", (96, 64)),
@@ -57,6 +57,10 @@ SIZES = [
     (r"fx/poison_stream", (160, 160)), (r"fx/poison_overflow", (140, 220)), (r"props/poison_sprayer_\d", (100, 100)),
     (r"props/sinking_ground", (300, 60)), (r"props/scarecrow", (200, 240)),
     (r"props/scarecrow_heads_(plain|pumpkin)", (200, 100)), (r"props/orb_shrine", (100, 160)),
+    (r"ui/menu/(title|board_\w+)", (1280, 720)), (r"ui/menu/costume_\w+", (200, 200)),
+    (r"ui/menu/(lock)", (64, 64)), (r"ui/menu/glow", (160, 160)),
+    (r"ui/menu/(level_button|node|node_lit)", (120, 120)), (r"ui/menu/panel", (400, 300)),
+    (r"ui/menu/icon_\w+", (96, 96)),
 ]
 
 

@@ -2,6 +2,7 @@
 
 #include "effects/EffectTypes.h"
 #include "enemies/EnemyTypes.h"
+#include "leaderboard/LeaderboardTypes.h"
 #include "level/LevelTypes.h"
 #include "menus/MenuTypes.h"
 #include "platform/anim/Animator.h"
@@ -14,6 +15,7 @@
 #include "platform/render/TileLayerRenderer.h"
 #include "platform/render/TileAnimator.h"
 #include "platform/render/ParallaxLayer.h"
+#include "platform/services/LeaderboardClient.h"
 #include "platform/ui/UIInstall.h"
 #include "player/PlayerTypes.h"
 #include "progress/ProgressTypes.h"
@@ -29,6 +31,7 @@ void RegisterComponentTypes(TypeRegistry& types) {
   types.Add<ParallaxLayer>();
   types.Add<Animator>();
   types.Add<ParticleSystem>();
+  types.Add<LeaderboardClient>();
   RegisterAudioTypes(types);
   RegisterUITypes(types);
   RegisterProgressTypes(types);
@@ -36,6 +39,7 @@ void RegisterComponentTypes(TypeRegistry& types) {
   RegisterLevelTypes(types);
   RegisterEnemyTypes(types);
   RegisterEffectTypes(types);
+  RegisterLeaderboardTypes(types);
   RegisterMenuTypes(types);
 }
 

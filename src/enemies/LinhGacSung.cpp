@@ -1,6 +1,7 @@
 #include "enemies/LinhGacSung.h"
 
 #include "effects/EffectController.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "player/NinjaMovementScript.h"

@@ -106,6 +106,10 @@ class MainEventsLog : public Component {
   float dtime = 0, timeDashFill = 0;  // dash
   float ftime = 0, timeFiFill = 0;    // shuriken
   float ftime2 = 0, timeFiFill2 = 0;  // sword
+  float ttime = 0, timeTransFill = 0;    // the disguise's cooldown
+  float t2time = 0, timeTrans2Fill = 0;  // the disguise's own time
+  // The fraction each indicator showed last (both shuriken indicators share colF).
+  float colD = 0, colF = 0, colT = 0, colT2 = 0;
   bool hoisinhchua = false;
   Ref<Animator> BlackSceneAnim;
   float FiGAdd = 0, fiGTime = 0;
@@ -188,6 +192,22 @@ class MainEventsLog : public Component {
   void nothanks();
   void BackToRebornBoard();
   void ComeBackCP();
+
+  // The skill buttons' cooldown indicators and the Check gauge (MainEventsLogIndicators.cpp). A
+  // started indicator jumps to full and empties linearly to 0 over its duration, on game time.
+  void DashCoolDownFill(float t);
+  void FiCoolDownFill(float t);
+  void FiCoolDownFill2(float t);
+  void TransCoolDownFill(float t);
+  void Trans2CoolDownFill(float t);
+  void UpdateValue1(float cool);
+  void UpdateValue2(float cool);
+  void UpdateValue22(float cool);
+  void UpdateValue3(float cool);
+  void UpdateValue4(float cool);
+  void FiGCoolDownFill(float t);
+  // The hero began to hold the Check control; `t` is the hold needed. Only with enough money.
+  void FiGPress(float t);
   // Hides the checkpoint gauge and stops its fill.
   void FiGRelease();
 
@@ -228,6 +248,7 @@ class MainEventsLog : public Component {
   void Click();
   // Time scale 1, the click, then the scene by name (or, with no name, by build index).
   void LeaveTo(const std::string& sceneName, int buildIndex);
+  void UpdateIndicators();
 };
 
 }  // namespace nr

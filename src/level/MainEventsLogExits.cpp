@@ -33,6 +33,7 @@ void RequestInterstitial(Runtime& rt) {
 void MainEventsLog::Update() {
   if (const Input* input = runtime().GetService<Input>())
     if (input->GetKeyDown("Escape")) Pause();
+  UpdateIndicators();
 }
 
 void MainEventsLog::Click() {

@@ -168,12 +168,4 @@ void MainEventsLog::ComeBackCP() {
   playerCheckpointVoice();
 }
 
-void MainEventsLog::FiGRelease() {
-  ShowObjectOf(fiGSlideBorder, false);
-  ShowObjectOf(fiGSlide1, false);
-  ShowObjectOf(fiGSlide2, false);
-  fiGing = false;
-  FiGAdd = 0;
-}
-
 }  // namespace nr

@@ -18,6 +18,7 @@
 #include "menus/bbb.h"
 #include "menus/mainlv.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/render/SpriteRenderer.h"  // registered components reflect Ref<SpriteRenderer> fields
 
 namespace nr {
 

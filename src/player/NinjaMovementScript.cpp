@@ -208,6 +208,11 @@ void NinjaMovementScript::Reflect(TypeBuilder<NinjaMovementScript>& t) {
       .Method("Button_Dash_press", &S::Button_Dash_press)
       .Method("Button_Fi_press", &S::Button_Fi_press)
       .Method("Button_Fi2_press", &S::Button_Fi2_press)
+      .Method("Button_Trans_press", &S::Button_Trans_press)
+      .Method("bienhinhxuoi", &S::bienhinhxuoi)
+      .Method("bienhinhnguoc", &S::bienhinhnguoc)
+      .Method("Button_Check_press", &S::Button_Check_press)
+      .Method("Button_Check_release", &S::Button_Check_release)
       .Method("CritEnemy", &S::CritEnemy)
       .Method("FootStep", &S::FootStep)
       .Method("NinjaBiXien", &S::NinjaBiXien)
@@ -465,6 +470,7 @@ void NinjaMovementScript::FootStep() {
 void NinjaMovementScript::ReadKeys() {
   if (!input_) return;
   ReadSkillKeys();
+  ReadDisguiseKeys();
   const Input& in = *input_;
   if (AnyDown(in, kLeftKeys)) Button_Left_press();
   if (AnyDown(in, kRightKeys)) Button_Right_press();
@@ -482,6 +488,7 @@ void NinjaMovementScript::Update() {
   if (walljump_count >= 0) walljump_count -= dt;
   EaseCameraTarget(dt);
   UpdateWallSound();
+  HoldCheckPose(dt);
 }
 
 void NinjaMovementScript::EaseCameraTarget(float dt) {
@@ -640,7 +647,10 @@ void NinjaMovementScript::FeedAnimator() {
   anim.SetFloat("VerticalSpeed", IsGrounded && !Btn_Jump_bool ? 0.0f : v.y);
   anim.SetBool("Grounded", IsGrounded);
   anim.SetBool("Walled", WallTouch);
-  BVed = runtime().Now() <= tgbv;
+  // The timed states: the shield, and the disguise running out (also while held or checking).
+  const float now = runtime().Now();
+  BVed = now <= tgbv;
+  if (isTransing && tgtrans < now) bienhinhnguoc();
 }
 
 // ---- contacts ----

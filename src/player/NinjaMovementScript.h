@@ -17,6 +17,11 @@
 // refused on its own cooldown, starts the cooldown fill on the hub's button and runs a short timed
 // routine; the dash also moves him in the physics step.
 //
+// The disguise (k, the Trans button) and the Check pose (j held, the Check button held) live in
+// NinjaMovementScriptDisguise.cpp: the disguise moves him to kDisguisedLayer and swaps his visual for
+// the stored shape until its time runs out in the physics step; the pose buys a checkpoint once held
+// for timeForChecking seconds.
+//
 // Every public field is reflected (content sets the tuning; the state dump shows the rest); the
 // button handlers and FootStep are reachable as named messages for touch buttons and animation
 // events.
@@ -64,6 +69,8 @@ class NinjaMovementScript : public Component {
   static constexpr int kUprightDelaySteps = 5;  // steps without contact before he rights himself
   static constexpr int kFullHealth = 100;
   static constexpr int kHeroLayer = 8;
+  static constexpr int kDisguisedLayer = 17;
+  static constexpr float kWallPushOff = 1000;  // force pushing him off a wall as the disguise starts
   static constexpr Vec3 kHealthBarPlace{-174, -13.25f, 0};  // the health bar's frame on the HUD
   static constexpr float kDashSeconds = 0.4f;
   static constexpr float kDashProbe = 1.0f;   // a dash-layer collider this close ahead stops the motion
@@ -183,6 +190,13 @@ class NinjaMovementScript : public Component {
   void Button_Fi_press();
   void Button_Fi2_press();
 
+  // ---- disguise and the Check pose (NinjaMovementScriptDisguise.cpp) ----
+  void Button_Trans_press();
+  void bienhinhxuoi();  // into the disguise
+  void bienhinhnguoc();  // out of it
+  void Button_Check_press();
+  void Button_Check_release();
+
   // Called by the hub when an enemy takes a critical hit.
   void CritEnemy();
 
@@ -268,6 +282,11 @@ class NinjaMovementScript : public Component {
 
   void ReadKeys();
   void ReadSkillKeys();
+  void ReadDisguiseKeys();
+  void Puff();
+  void ShowDisguise(bool disguised);
+  void HoldCheckPose(float dt);
+  void EndCheckPose();
   void DashStep(float dt);
   void EaseCameraTarget(float dt);
   void UpdateWallSound();

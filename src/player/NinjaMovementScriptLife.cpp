@@ -197,7 +197,13 @@ void NinjaMovementScript::iReborn() {
   isDieing = false;
   Invoke("getct", kControlsBackDelay);
   if (caiXac) caiXac->HideNow();
-  if (MainEventsLog_script) MainEventsLog_script->ComeBackCP();
+  if (MainEventsLog* hub = MainEventsLog_script.get()) {
+    // The disguise is ready again at once, so its button shows no cooldown (a disguise that ended
+    // with the death started one a moment ago).
+    hub->isTransFill = false;
+    hub->UpdateValue3(0);
+    hub->ComeBackCP();
+  }
   body_->SetPosition(ActiveCheckpoint.xy());
   if (cameraScript) cameraScript->FollowSpeed -= kCameraHurry;
   body_->SetVelocity({0, 0});

@@ -1,6 +1,7 @@
 #include "player/PlayerTypes.h"
 
 #include "platform/core/TypeRegistry.h"
+#include "platform/render/SpriteRenderer.h"  // registered components reflect Ref<SpriteRenderer> fields
 #include "player/CameraFollowTarget.h"
 #include "player/CameraTarget.h"
 #include "player/CostumeLook.h"

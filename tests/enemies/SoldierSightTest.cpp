@@ -48,6 +48,7 @@ TEST_F(SoldierSightTest, TheWatchBandsBordersAreExclusive) {
 TEST_F(SoldierSightTest, TheDisguiseFoolsTheSwordSoldierButNotTheDashSwordsman) {
   auto* sword = Guard(10, 30);
   hero->isTransing = true;
+  hero->tgtrans = 1e6f;  // the disguise lasts the whole test
   PlaceHero(23);
   EXPECT_FALSE(SawHeroWithin(sword, 0.5));
   scene().Destroy(&sword->gameObject());

@@ -96,7 +96,7 @@ TEST_F(DeathFlowTest, ADeathEmptiesEveryIndicatorBringsTheSkillsBackAndHidesTheG
   EXPECT_FALSE(hub->isDashFill || hub->isFiFill || hub->isFiFill2 || hub->isTransFill || hub->isTrans2Fill);
   for (const char* f : fills) EXPECT_FLOAT_EQ(Get<Image>(f)->fillAmount(), 0.0f) << f;
   EXPECT_TRUE(Find("Canvas/PlayButton/Skill")->activeSelf());
-  EXPECT_FALSE(Find("Canvas/PlayButton/Trans2")->activeSelf());
+  EXPECT_FALSE(Find("Canvas/PlayButton/Trans2/CoolDown")->activeInHierarchy());
   EXPECT_FALSE(Find("Canvas/PlayButton/CheckGauge/Fill1")->activeSelf());
   EXPECT_FALSE(hub->fiGing);
   EXPECT_FLOAT_EQ(hub->FiGAdd, 0.0f);

@@ -61,7 +61,8 @@ TEST_F(GamepadMapperTest, ButtonsPressTheKeysOfTheirActions) {
   };
   const Case cases[] = {{SDL_CONTROLLER_BUTTON_A, "Space"},         {SDL_CONTROLLER_BUTTON_B, "l"},
                         {SDL_CONTROLLER_BUTTON_X, "Return"},        {SDL_CONTROLLER_BUTTON_Y, "quote"},
-                        {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "k"},  {SDL_CONTROLLER_BUTTON_START, "Escape"},
+                        {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "k"},  {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "j"},
+                        {SDL_CONTROLLER_BUTTON_START, "Escape"},
                         {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "Left"},  {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "Right"}};
   for (const Case& c : cases) {
     Button(c.button, true);

@@ -67,6 +67,18 @@ class LevelRunFixture : public GameFixture {
   }
 
   bool Landed() { return hero->IsGrounded && std::fabs(body->velocity().y) < 0.5f; }
+  bool Active(const std::string& path) {
+    GameObject* o = Find(path);
+    return o && o->activeInHierarchy();
+  }
+
+  // Stands still until `live` has held and then stopped holding: a timed trap has just struck.
+  ::testing::AssertionResult WaitOut(const std::function<bool()>& live, const char* what) {
+    Hold(0);
+    bool seen = false;
+    if (Until([&] { return seen && !live(); }, [&] { seen = seen || live(); }, 10)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << what << " never struck and stopped";
+  }
 
   ::testing::AssertionResult RunTo(float x) {
     if (Until([&] { return X() >= x; }, [&] { Hold(1); }, 20)) return ::testing::AssertionSuccess();

@@ -88,6 +88,20 @@ def bolt():
     return svg
 
 
+def bat():
+    """64x40 bat, wings spread, centred: the bats a bought checkpoint summons."""
+    svg = Svg(64, 40)
+    wing = [(32, 18), (22, 8), (12, 6), (2, 14), (8, 16), (10, 22), (16, 20), (20, 26), (26, 22)]
+    for side in (1, -1):
+        pts = [(32 + side * (x - 32), y) for x, y in wing]
+        svg.path(Path().poly(pts), P.CELLAR.base, P.INK, 2.0)
+    svg.ellipse((32, 22), 6, 9, P.CELLAR.light, P.INK, 2.0)
+    for dx in (-4, 4):
+        svg.path(Path().poly([(32 + dx - 2, 15), (32 + dx, 9), (32 + dx + 2, 15)]), P.CELLAR.light, P.INK, 1.2)
+        svg.circle((32 + dx * 0.6, 19), 1.3, P.SCARF.light)
+    return svg
+
+
 def trail_wisp():
     """A soft white streak, long along x, for the hero's running trail (tinted by its particles)."""
     svg = Svg(96, 32)
@@ -99,6 +113,7 @@ def trail_wisp():
 
 def build():
     yield "fx/shuriken", shuriken()
+    yield "fx/bat", bat()
     yield "fx/shield_ring", shield_ring()
     yield "fx/dust_puff", dust_puff()
     yield "fx/spark", spark()

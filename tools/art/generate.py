@@ -17,6 +17,7 @@ import backgrounds  # noqa: E402
 import costumes  # noqa: E402
 import death  # noqa: E402
 import disguise  # noqa: E402
+import forest  # noqa: E402
 import fx  # noqa: E402
 import hero  # noqa: E402
 import landmarks  # noqa: E402
@@ -25,9 +26,10 @@ import pickups  # noqa: E402
 import props  # noqa: E402
 import soldiers  # noqa: E402
 import tiles  # noqa: E402
+import traps  # noqa: E402
 import ui  # noqa: E402
 
-MODULES = [hero, death, soldiers, fx, props, pickups, landmarks, disguise, ui, tiles, backgrounds, menu, costumes]
+MODULES = [hero, death, soldiers, fx, props, pickups, landmarks, traps, disguise, ui, tiles, backgrounds, forest, menu, costumes]
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 

@@ -69,7 +69,8 @@ def earth_rect(svg, x0=0.0, y0=0.0, x1=T, y1=T):
     svg.path(Path().poly([(x0, y0), (x1, y0), (x1, y1), (x0, y1)]), P.EARTH.base)
 
 
-def pebble(svg, c, rx, ry, tone=P.PEBBLE):
+def pebble(svg, c, rx, ry, tone=None):
+    tone = tone or P.PEBBLE  # read when drawing, so another chapter's palette applies
     svg.ellipse(c, rx + 1.2, ry + 1.2, P.EARTH.shadow)
     svg.ellipse(c, rx, ry, tone.base)
     svg.ellipse((c[0] - rx * 0.25, c[1] - ry * 0.3), rx * 0.45, ry * 0.35, tone.light)

@@ -133,6 +133,59 @@ def icon_check():
     return svg
 
 
+def _disc(c, r):
+    """A closed circle as two arcs, for even-odd rings."""
+    x, y = c
+    return Path().M((x - r, y)).A(r, r, 0, 1, 0, (x + r, y)).A(r, r, 0, 1, 0, (x - r, y)).Z()
+
+
+def indicator_ring():
+    """160 px frame laid over a radial time fill: a dark rim with gold hour ticks, clear inside."""
+    svg = Svg(160, 160)
+    c = (80.0, 80.0)
+    ring = Path()
+    ring.parts = _disc(c, 76).parts + _disc(c, 62).parts
+    svg.path(ring, P.UI_PANEL.base, P.INK, 3.0, fill_rule="evenodd")
+    svg.circle(c, 72, None, P.UI_PANEL.light, 2.0, opacity=0.8)
+    for a in range(0, 360, 30):
+        svg.line(g.polar(c, 64, a), g.polar(c, 74, a), P.GOLD.base, 3.0 if a % 90 == 0 else 1.6)
+    return svg
+
+
+def indicator_fill():
+    """160 px disc under `indicator_ring`: the disguise time left, emptied as a radial fill."""
+    svg = Svg(160, 160)
+    body = svg.radial(70, 62, 70, [(0, "#d9d0ff"), (0.6, "#9a86f0"), (1, "#5b45b8")])
+    svg.circle((80.0, 80.0), 66, body)
+    return svg
+
+
+def check_gauge_frame():
+    """260x34 frame of the Check hold gauge; the 240x18 fill shows through its window at (10, 8)."""
+    svg = Svg(260, 34)
+    outer = Path().M((10, 2)).L((250, 2)).Q((258, 2), (258, 10)).L((258, 24)).Q((258, 32), (250, 32)) \
+        .L((10, 32)).Q((2, 32), (2, 24)).L((2, 10)).Q((2, 2), (10, 2)).Z()
+    window = Path().M((10, 8)).L((250, 8)).L((250, 26)).L((10, 26)).Z()
+    ring = Path()
+    ring.parts = outer.parts + window.parts
+    svg.path(ring, P.UI_PANEL.base, P.INK, 2.5, fill_rule="evenodd")
+    svg.rect(10, 8, 240, 18, P.UI_PANEL.shadow, opacity=0.55)
+    svg.rect(10, 8, 240, 18, None, P.INK, 1.5)
+    for x in (90.0, 170.0):
+        svg.line((x, 3.0), (x, 7.0), P.GOLD.base, 1.6)
+        svg.line((x, 27.0), (x, 31.0), P.GOLD.base, 1.6)
+    return svg
+
+
+def check_gauge_fill():
+    """240x18 fill of the Check gauge, gold over warm red; varies only vertically."""
+    svg = Svg(240, 18)
+    fill = svg.linear(0, 0, 0, 18, [(0, P.GOLD.light), (0.45, P.GOLD.base), (1, P.GOLD.shadow)])
+    svg.rect(0, 0, 240, 18, fill)
+    svg.rect(0, 3, 240, 2, P.WHITE, opacity=0.4)
+    return svg
+
+
 def build():
     yield "ui/health_bar_frame", health_bar_frame()
     yield "ui/health_bar_fill", health_bar_fill()
@@ -145,3 +198,7 @@ def build():
     yield "ui/icon_sword", icon_sword()
     yield "ui/icon_disguise", icon_disguise()
     yield "ui/icon_check", icon_check()
+    yield "ui/indicator_ring", indicator_ring()
+    yield "ui/indicator_fill", indicator_fill()
+    yield "ui/check_gauge_frame", check_gauge_frame()
+    yield "ui/check_gauge_fill", check_gauge_fill()

@@ -329,6 +329,51 @@ TUNES = {
                      (4, "full", "A", ("koto", "bass")),
                      (4, "light", "a", ("koto", "pad"))],
     },
+    # Chapter 2, the forest by moonlight: Iwato on F#, a hushed koto pulse in the low octave, a deep
+    # odaiko far away, the flute wandering over a dark pad.
+    "music/rung_theme_0": {
+        "bpm": 84, "bars": 24, "root": 92.5, "scale": "iwato", "seed": 6000,
+        "range": (3, 10), "start": 4, "home": 5, "breath": 0.4, "flute_octave": 1, "flute_vel": 0.4,
+        "progression": (0, 0, -1, 0, 2, 1, -1, 0),
+        "ostinato": ((0, 0, 1.0), (1, 3, 0.5), (1.5, 2, 0.5), (2, 5, 1.0), (3, 3, 1.0)),
+        "koto_octave": 1, "koto_vel": 0.28, "koto_bright": 0.4,
+        "bassline": ((0, 0, 2.5), (3, -1, 1.0)),
+        "bass_octave": 0, "bass_vel": 0.34,
+        "chord": (0, 2, 3), "pad_vel": 0.26, "pad_octave": 0,
+        "drums": {
+            "light": ["L...............", "..........k....."],
+            "full": ["L.......d.......", "....k.......k...", "..s.......s....."],
+            "lift": ["L.....d.L...d...", "....k...k...k.k.", "s.s.s.s.s.s.s.s.", "g..............."],
+        },
+        "sections": [(4, "light", None, ("koto", "pad")),
+                     (4, "full", "A", ("koto", "bass", "pad")),
+                     (4, "full", "A2", ("koto", "bass")),
+                     (4, "lift", "B", ("koto", "bass", "pad")),
+                     (4, "full", "A", ("koto", "bass", "pad")),
+                     (4, "light", "a", ("koto", "pad"))],
+    },
+    # The forest on the move: Kumoi on B, a shamisen trotting under flowing flute, shime and ka.
+    "music/rung_theme_1": {
+        "bpm": 104, "bars": 24, "root": 123.47, "scale": "kumoi", "seed": 7000,
+        "range": (3, 10), "start": 5, "home": 5, "rhythms": FLOWING,
+        "progression": (0, 0, 3, 2, 0, -1, 1, 0),
+        "ostinato": ((0, 0, 0.5), (0.5, 4, 0.5), (1, 2, 0.5), (1.5, 4, 0.5), (2, 3, 1.0), (3, 2, 0.5),
+                     (3.5, 1, 0.5)),
+        "koto_vel": 0.24, "koto_bright": 0.5,
+        "bassline": ((0, 0, 0.75), (1, 0, 0.5), (1.5, 2, 0.5), (2, 0, 0.75), (3, -1, 0.5), (3.5, 0, 0.5)),
+        "bass_vel": 0.42,
+        "drums": {
+            "light": ["D...............", "s...s...s...s.s."],
+            "full": ["D.....d.D.......", "s.ss.ss.s.ss.s.s", "....k.......k..."],
+            "lift": ["D..d..d.D..d.d..", "s.ss.ss.s.ss.sss", "..k...k...k...k.", "g..............."],
+        },
+        "sections": [(4, "light", None, ("bass",)),
+                     (4, "full", "A", ("bass", "koto")),
+                     (4, "full", "A2", ("bass", "koto", "pad")),
+                     (4, "lift", "B", ("bass", "koto")),
+                     (4, "lift", "B2", ("bass", "koto", "pad")),
+                     (4, "light", "a", ("bass", "pad"))],
+    },
     # Menu: In scale on G, slow and still; koto, flute and pad, a rim click and a bowl.
     "music/menu_theme": {
         "bpm": 70, "bars": 10, "root": 196.0, "scale": "in", "seed": 5000,

@@ -19,8 +19,8 @@ const char* GamepadMapper::KeyForButton(int b) {
     case SDL_CONTROLLER_BUTTON_B: return "l";
     case SDL_CONTROLLER_BUTTON_X: return "Return";
     case SDL_CONTROLLER_BUTTON_Y: return "quote";
-    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
-    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return "k";
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return "k";
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return "j";  // held, like the key
     case SDL_CONTROLLER_BUTTON_START: return "Escape";
     case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return "Left";
     case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return "Right";

@@ -3,6 +3,7 @@
 #include "effects/EffectTypes.h"
 #include "enemies/EnemyTypes.h"
 #include "level/LevelTypes.h"
+#include "menus/TouchTypes.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioInstall.h"
 #include "platform/core/TypeRegistry.h"
@@ -31,6 +32,7 @@ void RegisterComponentTypes(TypeRegistry& types) {
   RegisterLevelTypes(types);
   RegisterEnemyTypes(types);
   RegisterEffectTypes(types);
+  RegisterTouchTypes(types);
 }
 
 }  // namespace nr::app

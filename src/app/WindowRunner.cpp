@@ -22,8 +22,8 @@ namespace nr::app {
 namespace {
 
 // Window events into input: keys by the game's names, the mouse as touch 0, fingers as touches
-// 0..19 by TouchSlots, game controllers through the pad mapper. While the advertising panel is up it sees them
-// first and keeps the presses to itself.
+// 0..19 by TouchSlots, game controllers through the pad mapper. While the advertising panel is up
+// it sees them first and keeps the presses to itself.
 class EventRouter {
  public:
   EventRouter(Window& w, Input& in, UITextInput* text, AdvertisingPanel& ad)

@@ -23,11 +23,16 @@ const char* UsageText() {
          "  --dump FILE|-        headless: write the state dump (JSON) to FILE, or - for standard output\n"
          "  --screenshot FILE    headless: render the last frame to the PNG file FILE\n"
          "  --content DIR        read the game content from DIR\n"
+         "  --level FILE.tmx     play the Tiled map FILE.tmx directly, outside the build list\n"
+         "  --write-tiled-project FILE\n"
+         "                       write the Tiled project file (every prefab and component with its\n"
+         "                       typed fields, for Tiled's custom types) to FILE and stop\n"
          "  --help               show this text\n"
          "  --version            show the version\n"
          "\n"
          "Keys: arrows or a/d run, Space jumps (and double-jumps, and jumps off walls), l dashes,\n"
-         "Return throws a shuriken, ' strikes with the sword, Escape pauses, F11 toggles full screen.\n"
+         "Return throws a shuriken, ' strikes with the sword, Escape pauses, F11 toggles full screen,\n"
+         "F5 reloads the level from disk (the hero keeps his place).\n"
          "A game pad: stick or d-pad to run, A jump, B dash, X throw, Y strike, Start pause.\n";
 }
 
@@ -60,6 +65,8 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
     else if (a == "--dump") o.dumpFile = value();
     else if (a == "--screenshot") o.screenshotFile = value();
     else if (a == "--content") o.contentDir = value();
+    else if (a == "--level") o.levelFile = value();
+    else if (a == "--write-tiled-project") o.tiledProjectFile = value();
     else if (a == "--seconds") {
       o.seconds = ParseDouble(a, value());
       if (o.seconds < 0 || o.seconds > 1e6) throw std::invalid_argument("--seconds must be between 0 and 1000000");
@@ -76,6 +83,9 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
       throw std::invalid_argument("unknown option \"" + a + "\" (see --help)");
     }
   }
+  if (!o.levelFile.empty() && !o.scene.empty()) throw std::invalid_argument("--level and --scene cannot be combined");
+  if (!o.levelFile.empty() && (o.levelFile.size() < 5 || o.levelFile.substr(o.levelFile.size() - 4) != ".tmx"))
+    throw std::invalid_argument("--level expects a Tiled map (.tmx), got \"" + o.levelFile + "\"");
   if (!o.headless && (!o.inputFile.empty() || !o.dumpFile.empty() || !o.screenshotFile.empty()))
     throw std::invalid_argument("--input, --dump and --screenshot need --headless");
   return o;

@@ -2,7 +2,7 @@
 // The command line:
 //   nightraven [--scene NAME] [--prefs FILE] [--settings FILE] [--seed N]
 //              [--headless] [--seconds S] [--input FILE] [--dump FILE|-] [--screenshot FILE.png]
-//              [--content DIR] [--help] [--version]
+//              [--content DIR] [--level FILE.tmx] [--write-tiled-project FILE] [--help] [--version]
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,6 +22,8 @@ struct Options {
   std::string dumpFile;     // "-" is standard output
   std::string screenshotFile;
   std::string contentDir;
+  std::string levelFile;          // a map played directly, outside the build list
+  std::string tiledProjectFile;   // write the Tiled project file there and stop
   bool help = false;
   bool version = false;
 };

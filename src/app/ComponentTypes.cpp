@@ -12,6 +12,8 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TileLayerRenderer.h"
+#include "platform/render/TileAnimator.h"
+#include "platform/render/ParallaxLayer.h"
 #include "platform/ui/UIInstall.h"
 #include "player/PlayerTypes.h"
 #include "progress/ProgressTypes.h"
@@ -23,6 +25,8 @@ void RegisterComponentTypes(TypeRegistry& types) {
   types.Add<Camera>();
   types.Add<SpriteRenderer>();
   types.Add<TileLayerRenderer>();
+  types.Add<TileAnimator>();
+  types.Add<ParallaxLayer>();
   types.Add<Animator>();
   types.Add<ParticleSystem>();
   RegisterAudioTypes(types);

@@ -6,12 +6,14 @@
 #include "platform/audio/AudioInstall.h"
 #include "platform/core/ContentError.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/Scene.h"
 #include "platform/core/SceneJson.h"
 #include "platform/fx/ParticleInstall.h"
 #include "platform/levels/TiledLevelLoader.h"
 #include "platform/physics/PhysicsInstall.h"
 #include "platform/physics/PhysicsSettings.h"
 #include "platform/render/RenderInstall.h"
+#include "platform/render/SpriteLibrary.h"
 #include "platform/ui/UIInstall.h"
 
 namespace fs = std::filesystem;
@@ -43,6 +45,7 @@ void BuildLevel(Scene& scene, const TypeRegistry& types, ResourceCache& resource
                 const std::string& contentDir) {
   LevelLoadOptions opts;
   opts.contentDir = contentDir;
+  opts.sprites = scene.runtime().GetService<SpriteLibrary>();
   LoadTiledLevel(scene, types, resources, file, opts);
 }
 

@@ -7,6 +7,10 @@
 #include "platform/core/ContentError.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneJson.h"
+#include "platform/core/GameObject.h"
+#include "platform/tiled/TmxMap.h"
+
+#include <optional>
 
 namespace fs = std::filesystem;
 
@@ -30,6 +34,44 @@ GameContext::GameContext(std::string contentDir, std::unique_ptr<PrefStore> pref
 
 GameContext::~GameContext() {
   rt_.reset();  // scenes go before the services they use
+}
+
+void GameContext::LoadLevelFile(const std::string& path) {
+  SceneEntry entry;
+  entry.name = fs::path(path).stem().string();
+  entry.file = path;  // absolute: the builder's content-relative join keeps it as it is
+  BuildList& list = rt_->buildList();
+  if (auto known = list.ByName(entry.name)) {
+    entry.index = known->index;  // the map stands in for the listed level of its name for this run
+  } else {
+    // Test scenes take indexes from 61 up; the map gets the first free one for this run, so that
+    // restarting and dying reload it like any level.
+    entry.index = 61;
+    while (list.ByIndex(entry.index)) ++entry.index;
+  }
+  list.Add(entry);
+  rt_->LoadSceneNow(entry);
+}
+
+void GameContext::ReloadScene() {
+  Scene* current = rt_->scene();
+  if (!current) return;
+  auto entry = rt_->buildList().ByIndex(current->buildIndex());
+  if (!entry || entry->name != current->name()) entry = rt_->buildList().ByName(current->name());
+  if (!entry) return;
+  const fs::path file = fs::path(contentDir_) / entry->file;
+  // Read the map first: a map broken while editing is reported and the level plays on.
+  if (file.extension() == ".tmx") TmxMap::Load(file);
+  std::optional<Vec3> hero, camera;
+  if (GameObject* h = current->FindWithTag("Player")) hero = h->transform().position();
+  if (GameObject* c = current->FindWithTag("Cam")) camera = c->transform().position();
+  rt_->LoadSceneNow(*entry);
+  Scene* fresh = rt_->scene();
+  if (GameObject* h = hero ? fresh->FindWithTag("Player") : nullptr) h->transform().SetPosition(*hero);
+  if (GameObject* c = camera ? fresh->FindWithTag("Cam") : nullptr) {
+    Vec3 p = c->transform().position();
+    c->transform().SetPosition({camera->x, p.y, p.z});
+  }
 }
 
 std::string GameContext::FirstSceneName() const {

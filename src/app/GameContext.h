@@ -34,6 +34,14 @@ class GameContext {
   // Loads a scene file that is not in the build list (test levels), at once; throws ContentError.
   void LoadSceneFile(const std::string& path, const std::string& sceneName = "Test", int buildIndex = -1);
 
+  // Plays a map file directly (--level): the scene is named after the file, and takes the build
+  // index of the build-list scene of that name when there is one (so finishing it unlocks the
+  // next level), else -1. Throws ContentError.
+  void LoadLevelFile(const std::string& path);
+  // Builds the current scene again from its file (F5 in the window). The object tagged "Player"
+  // keeps its position and the camera its x. Throws ContentError; the old scene stays then.
+  void ReloadScene();
+
   // The scene the game starts in when none is named: build index 0 (the first-start scene), else
   // the lowest index there is.
   std::string FirstSceneName() const;

@@ -17,6 +17,7 @@ std::string GameKeyName(SDL_Keycode key) {
     case SDLK_TAB: return "Tab";
     case SDLK_BACKSPACE: return "Backspace";
     case SDLK_F11: return "F11";
+    case SDLK_F5: return "F5";
     default: return {};
   }
 }

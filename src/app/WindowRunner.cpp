@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <iostream>
+#include <utility>
 #include <stdexcept>
 
 #include "app/GameContext.h"
@@ -40,6 +41,9 @@ class EventRouter {
     }
   }
 
+  // F5 was pressed since the last call: reload the level from disk.
+  bool TakeReload() { return std::exchange(reload_, false); }
+
   void Handle(const SDL_Event& ev) {
     if (ad_.shown() && ev.type == SDL_CONTROLLERBUTTONDOWN) {
       const char* key = GamepadMapper::KeyForButton(ev.cbutton.button);
@@ -56,6 +60,10 @@ class EventRouter {
         if (ev.key.repeat) return;
         std::string name = GameKeyName(ev.key.keysym.sym);
         if (ad_.Key(name, ev.type == SDL_KEYDOWN)) return;
+        if (name == "F5") {
+          reload_ |= ev.type == SDL_KEYDOWN;
+          return;
+        }
         if (!name.empty() && name != "F11") input_.QueueKey(name, ev.type == SDL_KEYDOWN);
         return;
       }
@@ -125,7 +133,18 @@ class EventRouter {
   AdvertisingPanel& ad_;
   bool mouseDown_ = false;
   bool textOn_ = false;
+  bool reload_ = false;
 };
+
+// F5: the level is built again from its files; a broken file is reported and play goes on.
+void ReloadFromDisk(GameContext& game) {
+  try {
+    game.ReloadScene();
+    std::cerr << "reloaded " << game.runtime().scene()->name() << "\n";
+  } catch (const std::exception& e) {
+    std::cerr << "error: " << e.what() << "\n";
+  }
+}
 
 }  // namespace
 
@@ -171,6 +190,7 @@ int RunWindowed(GameContext& game, const Options&) {
       double dt = static_cast<double>(now - last) / freq;
       last = now;
       router.FollowTextInput();
+      if (router.TakeReload()) ReloadFromDisk(game);
       ad.Advance(dt);
       game.input().BeginFrame();
       rt.Frame(dt);  // the render system draws into the window's backend

@@ -6,11 +6,14 @@
 #include <stdexcept>
 
 #include "app/CommandLine.h"
+#include "app/ComponentTypes.h"
 #include "app/GameContext.h"
 #include "app/HeadlessRunner.h"
+#include "app/TiledProjectWriter.h"
 #include "app/WindowRunner.h"
 #include "platform/core/ContentError.h"
 #include "platform/core/Scene.h"
+#include "platform/core/TypeRegistry.h"
 
 using namespace nr;
 using namespace nr::app;
@@ -46,6 +49,12 @@ Settings LoadSettings(const Options& opts) {
 
 int Run(const Options& opts, const char* argv0) {
   std::string content = GameContext::FindContentDir(opts.contentDir, argv0);
+  if (!opts.tiledProjectFile.empty()) {
+    TypeRegistry types;
+    RegisterComponentTypes(types);
+    WriteTiledProject(types, content, opts.tiledProjectFile);
+    return 0;
+  }
   Settings settings = LoadSettings(opts);
   std::string prefsFile = opts.prefsFile.empty() ? PerUserFile("prefs.json") : opts.prefsFile;
   auto prefs = std::make_unique<PrefStore>();
@@ -56,12 +65,21 @@ int Run(const Options& opts, const char* argv0) {
   game.SetSettings(std::move(settings));
   if (game.prefs().LoadProblem()) game.runtime().RecordEvent("log", {{"message", *game.prefs().LoadProblem()}});
   game.runtime().SetQuietLog(false);
-  std::string scene = opts.scene.empty() ? game.FirstSceneName() : opts.scene;
-  if (!game.runtime().buildList().ByName(scene)) {
-    std::cerr << "error: no scene named \"" << scene << "\" in the build list\n";
-    return 2;
+  if (!opts.levelFile.empty()) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(opts.levelFile, ec)) {
+      std::cerr << "error: --level: no map file \"" << opts.levelFile << "\"\n";
+      return 2;
+    }
+    game.LoadLevelFile(std::filesystem::absolute(opts.levelFile).lexically_normal().string());
+  } else {
+    std::string scene = opts.scene.empty() ? game.FirstSceneName() : opts.scene;
+    if (!game.runtime().buildList().ByName(scene)) {
+      std::cerr << "error: no scene named \"" << scene << "\" in the build list\n";
+      return 2;
+    }
+    game.runtime().LoadSceneNowByName(scene);
   }
-  game.runtime().LoadSceneNowByName(scene);
   int status = opts.headless ? RunHeadless(game, opts) : RunWindowed(game, opts);
   if (!game.prefs().Save()) std::cerr << "error: " << game.prefs().LastError() << "\n";
   return status;

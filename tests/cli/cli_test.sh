@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Command-line contract of the game binary: exit codes, one-line errors, the dump, determinism,
 # malformed content and a damaged preference file.
-# Usage: cli_test.sh NIGHTRAVEN_BINARY CONTENT_DIR
+# Usage: cli_test.sh NIGHTRAVEN_BINARY CONTENT_DIR TEST_DATA_DIR
 set -u
 bin=$1
 content=$2
+data=$3
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 failures=0
@@ -27,7 +28,7 @@ expect_status 0 "--help" "$bin" --help
 grep -q -- "--headless" "$tmp/out" || fail "--help does not describe --headless"
 expect_status 0 "--version" "$bin" --version
 
-for args in "--bogus" "--seconds abc" "--seed -3" "--scene" "--dump - " ; do
+for args in "--bogus" "--seconds abc" "--seed -3" "--scene" "--dump - " "--level" "--level map.json" "--level a.tmx --scene Sandbox" "--write-tiled-project" ; do
   # shellcheck disable=SC2086
   expect_status 2 "bad arguments '$args'" "$bin" $args
   one_line_error "bad arguments '$args'"
@@ -40,6 +41,24 @@ grep -q '"scene"' "$tmp/out" || fail "the dump has no scene"
 cp "$tmp/out" "$tmp/dump1"
 "$bin" --headless --scene Sandbox --seconds 1 --prefs "$tmp/b.json" --seed 3 --dump "$tmp/dump2" --content "$content" 2>/dev/null
 cmp -s "$tmp/dump1" "$tmp/dump2" || fail "two identical runs gave different dumps"
+
+# --level plays a map file outside the build list, with the base scene it names.
+expect_status 0 "--level" "$bin" --headless --level "$data/tiled/forms/play.tmx" --seconds 1 --prefs "$tmp/l.json" --dump - --content "$content"
+grep -q '"name": *"play"' "$tmp/out" || fail "--level: the dump does not show the scene \"play\""
+grep -q '"tag": *"Player"' "$tmp/out" || fail "--level: the map's hero is missing"
+head -c 500 "$data/tiled/forms/play.tmx" >"$tmp/broken.tmx"
+expect_status 1 "--level broken map" "$bin" --headless --level "$tmp/broken.tmx" --prefs "$tmp/l.json" --content "$content"
+one_line_error "--level broken map"
+grep -q "broken.tmx" "$tmp/err" || fail "--level: the error does not name the map"
+expect_status 2 "--level missing file" "$bin" --headless --level "$tmp/none.tmx" --prefs "$tmp/l.json" --content "$content"
+one_line_error "--level missing file"
+
+# --write-tiled-project writes Tiled's custom types from the reflection and stops.
+expect_status 0 "--write-tiled-project" "$bin" --write-tiled-project "$tmp/project.tiled-project" --content "$content"
+grep -q '"propertyTypes"' "$tmp/project.tiled-project" || fail "the Tiled project has no custom types"
+grep -q '"MovingPlatform"' "$tmp/project.tiled-project" || fail "the Tiled project misses a prefab"
+expect_status 1 "--write-tiled-project into a missing folder" "$bin" --write-tiled-project "$tmp/no/such/dir/p.tiled-project" --content "$content"
+one_line_error "--write-tiled-project into a missing folder"
 
 # Without a display the window mode says so in one line and names --headless.
 expect_status 1 "no display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$bin" --scene Sandbox --prefs "$tmp/w.json" --content "$content"

@@ -80,7 +80,23 @@ INSTANTIATE_TEST_SUITE_P(
                  "attribute 'width' must be in 1.."},
         BadInput{"Isometric", [] { return MapWith("", R"(orientation="isometric" width="2" height="2" tilewidth="16" tileheight="16")"); },
                  "unsupported orientation 'isometric'"},
-        BadInput{"Infinite", [] { return MapWith("", std::string(kHeader) + R"( infinite="1")"); }, "infinite maps are not supported"},
+        BadInput{"InfiniteWithoutChunks", [] { return MapWith(Layer("1,1,1,1"), std::string(kHeader) + R"( infinite="1")"); },
+                 "an infinite map's tile data must be <chunk> elements"},
+        BadInput{"ChunkTooFewCells", [] {
+                     return MapWith(Layer(R"(<chunk x="-16" y="0" width="2" height="2">1,1,1</chunk>)"),
+                                    std::string(kHeader) + R"( infinite="1")");
+                 },
+                 "<layer 'L'> chunk at -16, 0: tile data has 3 cells, expected 4"},
+        BadInput{"ChunkUnknownGid", [] {
+                     return MapWith(Layer(R"(<chunk x="0" y="0" width="2" height="2">1,1,1,9</chunk>)"),
+                                    std::string(kHeader) + R"( infinite="1")");
+                 },
+                 "chunk at 0, 0 at column 1, row 1: gid 9 does not belong to any tileset"},
+        BadInput{"ChunksTooFarApart", [] {
+                     return MapWith(Layer(R"(<chunk x="-65536" y="0" width="1" height="1">1</chunk><chunk x="65535" y="0" width="1" height="1">1</chunk>)"),
+                                    std::string(kHeader) + R"( infinite="1")");
+                 },
+                 "span more than 65536 tiles"},
         BadInput{"CsvTooFewCells", [] { return MapWith(Layer("1,2,3")); }, "tile data has 3 cells, expected 4"},
         BadInput{"CsvTooManyCells", [] { return MapWith(Layer("1,2,3,4,1")); }, "tile data has more than 4 cells"},
         BadInput{"CsvGarbage", [] { return MapWith(Layer("1,2,x,4")); }, "invalid character 'x' in CSV"},
@@ -89,12 +105,22 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"UnknownGidInLayer", [] { return MapWith(Layer("1,2,3,5")); }, "at column 1, row 1: gid 5 does not belong to any tileset"},
         BadInput{"UnknownGidOnObject", [] { return MapWith(Objects(R"(<object id="1" gid="7" x="0" y="0"/>)")); },
                  "gid 7 does not belong to any tileset"},
-        BadInput{"Compressed", [] { return MapWith(Layer("eJxjZGBgYAQAAA0AAw==", R"(encoding="base64" compression="zlib")")); },
-                 "compressed tile data (zlib) is not supported"},
+        BadInput{"DamagedZlib", [] { return MapWith(Layer("eJxjZGBgYETCAAA4AAA=", R"(encoding="base64" compression="zlib")")); },
+                 "<layer 'L'>: zlib tile data damaged"},
+        BadInput{"GzipNamedZlib", [] { return MapWith(Layer("H4sIAAAAAAACA2NkYGBgRMIAUPFgrRAAAAA=", R"(encoding="base64" compression="zlib")")); },
+                 "zlib tile data damaged"},
+        BadInput{"DamagedZstd", [] { return MapWith(Layer("KLUv/SAQRQAAAAAAAA==", R"(encoding="base64" compression="zstd")")); },
+                 "zstd tile data damaged"},
+        BadInput{"ZlibTooLong", [] { return MapWith(Layer("eJxjZGBgYMSDAQCwAAk=", R"(encoding="base64" compression="zlib")")); },
+                 "unpacks to more than the expected 16 bytes"},
+        BadInput{"CompressedCsv", [] { return MapWith(Layer("1,1,1,1", R"(encoding="csv" compression="zlib")")); },
+                 "compressed tile data must be Base64-encoded"},
+        BadInput{"UnknownCompression", [] { return MapWith(Layer("AAAA", R"(encoding="base64" compression="lzma")")); },
+                 "unknown tile data compression 'lzma'"},
         BadInput{"UnknownEncoding", [] { return MapWith(Layer("00", R"(encoding="hex")")); }, "unsupported tile data encoding 'hex'"},
         BadInput{"Base64Short", [] { return MapWith(Layer("AQAAAAIAAAADAAAA", R"(encoding="base64")")); },
                  "Base64 tile data has 12 bytes, expected 16"},
-        BadInput{"Chunked", [] { return MapWith(Layer(R"(<chunk x="0" y="0" width="2" height="2">1,1,1,1</chunk>)")); }, "chunked tile data"},
+        BadInput{"Chunked", [] { return MapWith(Layer(R"(<chunk x="0" y="0" width="2" height="2">1,1,1,1</chunk>)")); }, "<chunk> tile data in a map that is not infinite"},
         BadInput{"MissingData", [] { return MapWith(R"(<layer name="L" width="2" height="2"/>)"); }, "<layer 'L'>: missing <data>"},
         BadInput{"HugeLayer", [] { return MapWith(R"(<layer name="L" width="65536" height="65536"><data encoding="csv">1</data></layer>)"); },
                  "larger than the supported"},
@@ -109,7 +135,26 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"DuplicateObjectId", [] { return MapWith(Objects(R"(<object id="3"/><object id="3"/>)")); }, "object id 3 is used more than once"},
         BadInput{"BadPolygonPoint", [] { return MapWith(Objects(R"(<object id="1"><polygon points="0,0 4;4 8,0"/></object>)")); },
                  "bad point '4;4'"},
-        BadInput{"ObjectTemplate", [] { return MapWith(Objects(R"(<object id="1" template="crate.tx"/>)")); }, "templates are not supported"}),
+        BadInput{"MissingTemplate", [] { return MapWith(Objects(R"(<object id="1" template="crate.tx"/>)")); },
+                 "object template 'crate.tx' not found"},
+        BadInput{"TemplateTilesetNotInMap", [] { return MapWith(Objects(R"(<object id="1" template="templates/block.tx"/>)")); },
+                 "the template's tileset"},
+        BadInput{"BadTintColor", [] { return MapWith(Layer("1,1,1,1", R"(encoding="csv")") + R"(<imagelayer name="I" tintcolor="#zz"/>)"); },
+                 "<imagelayer 'I'>: bad tintcolor '#zz'"},
+        BadInput{"TileSubRectangle", [] {
+                     return MapWith(R"(<tileset firstgid="5" name="c" tilewidth="16" tileheight="16" tilecount="1" columns="0">)"
+                                    R"(<tile id="0" x="8" y="0" width="8" height="16"><image source="a.png" width="16" height="16"/></tile></tileset>)");
+                 },
+                 "tile 0 shows part of its image"},
+        BadInput{"GridRenderSize", [] {
+                     return MapWith(R"(<tileset firstgid="5" name="g" tilewidth="16" tileheight="16" tilecount="1" tilerendersize="grid"/>)");
+                 },
+                 "set 'Tile Render Size' to 'Tile Size'"},
+        BadInput{"AnimationOutsideTileset", [] {
+                     return MapWith(R"(<tileset firstgid="5" name="a" tilewidth="16" tileheight="16" tilecount="2" columns="2">)"
+                                    R"(<tile id="0"><animation><frame tileid="7" duration="100"/></animation></tile></tileset>)");
+                 },
+                 "the animation of tile 0 shows tile 7"}),
     [](const ::testing::TestParamInfo<BadInput>& info) { return std::string(info.param.name); });
 
 TEST(TmxErrorReportTest, NamesTheLineOfTheProblem) {

@@ -172,8 +172,36 @@ struct FieldCodec<std::vector<T>> {
   }
 };
 
+// What a field holds, for tools that describe fields outside the engine (Tiled's custom types).
+enum class FieldKind { Bool, Int, Float, String, Color, Object, Resource, Vec2, Vec3, List, Other };
+
+template <class T>
+struct IsRefField : std::false_type {};
+template <class T>
+struct IsRefField<Ref<T>> : std::true_type {};
+template <class T>
+struct IsListField : std::false_type {};
+template <class T>
+struct IsListField<std::vector<T>> : std::true_type {};
+
+template <class M>
+constexpr FieldKind FieldKindOf() {
+  if constexpr (std::is_same_v<M, bool>) return FieldKind::Bool;
+  else if constexpr (std::is_integral_v<M> || std::is_enum_v<M>) return FieldKind::Int;
+  else if constexpr (std::is_floating_point_v<M>) return FieldKind::Float;
+  else if constexpr (std::is_same_v<M, std::string>) return FieldKind::String;
+  else if constexpr (std::is_same_v<M, Color>) return FieldKind::Color;
+  else if constexpr (IsRefField<M>::value) return FieldKind::Object;
+  else if constexpr (std::is_pointer_v<M> && std::is_base_of_v<Resource, std::remove_pointer_t<M>>) return FieldKind::Resource;
+  else if constexpr (std::is_same_v<M, Vec2>) return FieldKind::Vec2;
+  else if constexpr (std::is_same_v<M, Vec3>) return FieldKind::Vec3;
+  else if constexpr (IsListField<M>::value) return FieldKind::List;
+  else return FieldKind::Other;
+}
+
 struct FieldInfo {
   std::string name;
+  FieldKind kind = FieldKind::Other;
   std::function<Json(const Component&)> write;
   std::function<void(Component&, const Json&, FieldReadContext&)> read;
   std::function<void(const Component&, Component&, FieldCopyContext&)> copy;
@@ -236,6 +264,7 @@ class TypeBuilder {
   TypeBuilder& Field(const char* name, M T::*member, bool dumped = true) {
     FieldInfo f;
     f.name = name;
+    f.kind = FieldKindOf<M>();
     f.dumped = dumped;
     f.write = [member](const Component& c) { return FieldCodec<M>::Write(static_cast<const T&>(c).*member); };
     f.read = [member](Component& c, const Json& j, FieldReadContext& ctx) {

@@ -1,5 +1,6 @@
 #include "platform/levels/TiledLevelLoader.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <unordered_map>
@@ -11,7 +12,11 @@
 #include "platform/core/TypeRegistry.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/EdgeCollider2D.h"
+#include "platform/levels/TileShapeColliders.h"
+#include "platform/render/ParallaxLayer.h"
+#include "platform/render/SpriteLibrary.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/TileAnimator.h"
 #include "platform/render/TileLayerRenderer.h"
 #include "platform/tiled/TileGid.h"
 #include "platform/tiled/TileGrid.h"
@@ -31,6 +36,8 @@ class Builder {
     ppu_ = static_cast<float>(map.properties.GetFloat("pixelsPerUnit", 100.0));
     if (!(ppu_ > 0)) throw ContentError(file_, "map property \"pixelsPerUnit\" must be above 0");
     heightPx_ = static_cast<double>(map.height) * map.tileHeight;
+    originPxX_ = static_cast<double>(map.originX) * map.tileWidth;
+    originPxY_ = static_cast<double>(map.originY) * map.tileHeight;
     loader_.SetDeferResolution(true);
     loader_.SetReferenceResolver([this](const std::string& ref) -> GameObject* {
       if (ref.size() < 2 || ref[0] != '#') return nullptr;
@@ -60,25 +67,95 @@ class Builder {
   }
 
  private:
+  // Map pixels (y down, from tile (0, 0)) to world units (y up, from the map's bottom-left corner).
   Vec2 ToWorld(double px, double py) const {
-    return {static_cast<float>(px / ppu_), static_cast<float>((heightPx_ - py) / ppu_)};
+    return {static_cast<float>((px - originPxX_) / ppu_), static_cast<float>((heightPx_ + originPxY_ - py) / ppu_)};
   }
 
-  std::string SpriteNameFor(const fs::path& image) const {
-    fs::path sprites = fs::weakly_canonical(fs::path(opt_.contentDir) / "sprites");
-    fs::path img = fs::weakly_canonical(image);
-    fs::path rel = img.lexically_relative(sprites);
-    if (rel.empty() || *rel.begin() == "..")
-      throw ContentError(file_, "image \"" + image.string() + "\" is not inside the content's sprites folder");
-    rel.replace_extension();
-    return rel.generic_string();
+  static bool Inside(const fs::path& file, const fs::path& folder) {
+    const fs::path rel = file.lexically_relative(folder);
+    return !rel.empty() && *rel.begin() != "..";
   }
 
-  Sprite* SpriteFor(const fs::path& image) {
-    std::string name = SpriteNameFor(image);
-    auto* s = res_.Get<Sprite>(name);
-    if (!s) throw ContentError(file_, "no sprite \"" + name + "\" for image \"" + image.string() + "\"");
-    return s;
+  // An image named by the map or a tileset: under content/sprites it is the sprite of that name
+  // (so a level shares the atlas frame the rest of the game uses); anywhere else under the content
+  // folder, or beside the map, it is loaded from its file. Other places are refused.
+  Sprite* SpriteFor(const fs::path& image, const std::string& what) {
+    const fs::path img = fs::weakly_canonical(image);
+    const fs::path sprites = fs::weakly_canonical(fs::path(opt_.contentDir) / "sprites");
+    if (Inside(img, sprites)) {
+      fs::path rel = img.lexically_relative(sprites);
+      rel.replace_extension();
+      if (auto* s = res_.Get<Sprite>(rel.generic_string())) return s;
+    }
+    const bool allowed = Inside(img, fs::weakly_canonical(opt_.contentDir)) ||
+                         Inside(img, fs::weakly_canonical(map_.file).parent_path());
+    if (!allowed)
+      throw ContentError(file_, what + ": image \"" + image.string() + "\" is outside the content folder and the map's folder");
+    if (!opt_.sprites) throw ContentError(file_, what + ": no sprite library to load \"" + image.string() + "\"");
+    std::error_code ec;
+    if (!fs::is_regular_file(img, ec)) throw ContentError(file_, what + ": image \"" + image.string() + "\" not found");
+    return opt_.sprites->LoadFile(img);
+  }
+
+  // The tilesets as a tile layer draws them: a grid image is one TileSet; a collection of
+  // single images gives one TileSet per tile. Built once per map.
+  const std::vector<TileSet>& DrawTileSets() {
+    if (tileSetsBuilt_) return drawSets_;
+    tileSetsBuilt_ = true;
+    for (const TmxTileset& ts : map_.tilesets) {
+      const std::string what = "tileset \"" + ts.name + "\"";
+      if (!ts.image.Empty()) {
+        TileSet s;
+        s.image = SpriteFor(ts.image.source, what);
+        s.firstGid = ts.firstGid;
+        s.tileWidth = ts.tileWidth;
+        s.tileHeight = ts.tileHeight;
+        s.columns = ts.columns;
+        s.tileCount = ts.tileCount;
+        s.margin = ts.margin;
+        s.spacing = ts.spacing;
+        drawSets_.push_back(s);
+        continue;
+      }
+      for (const TmxTile& tile : ts.tiles) {
+        if (tile.image.Empty()) continue;
+        TileSet s;
+        s.image = SpriteFor(tile.image.source, what + " tile " + std::to_string(tile.id));
+        s.firstGid = ts.firstGid + static_cast<uint32_t>(tile.id);
+        s.tileWidth = tile.image.width > 0 ? tile.image.width : s.image->rect.w;
+        s.tileHeight = tile.image.height > 0 ? tile.image.height : s.image->rect.h;
+        s.columns = 1;
+        s.tileCount = 1;
+        drawSets_.push_back(s);
+      }
+    }
+    return drawSets_;
+  }
+
+  void AddAnimations(GameObject* go, TileLayerRenderer& r) {
+    TileAnimator* animator = nullptr;
+    for (const TmxTileset& ts : map_.tilesets)
+      for (const TmxTile& tile : ts.tiles) {
+        if (tile.animation.empty()) continue;
+        std::vector<TileAnimator::Frame> frames;
+        for (const TmxFrame& f : tile.animation)
+          frames.push_back({ts.firstGid + static_cast<uint32_t>(f.tileId), static_cast<float>(f.durationMs) / 1000.0f});
+        if (!animator) animator = go->AddComponent<TileAnimator>();
+        animator->Add(r, ts.firstGid + static_cast<uint32_t>(tile.id), frames);
+      }
+  }
+
+  void AddParallax(GameObject* go, const TmxLayerInfo& layer) {
+    if (layer.parallaxX == 1.0 && layer.parallaxY == 1.0) return;
+    auto* p = go->AddComponent<ParallaxLayer>();
+    p->factor = {static_cast<float>(layer.parallaxX), static_cast<float>(layer.parallaxY)};
+    p->origin = ToWorld(map_.parallaxOriginX, map_.parallaxOriginY);
+  }
+
+  static Color LayerColor(const TmxLayerInfo& layer) {
+    return {layer.tint.r / 255.0f, layer.tint.g / 255.0f, layer.tint.b / 255.0f,
+            static_cast<float>(layer.opacity) * layer.tint.a / 255.0f};
   }
 
   void ApplyLayerAttributes(GameObject* go, const TmxProperties& p, const std::string& what) {
@@ -94,32 +171,28 @@ class Builder {
     GameObject* go = scene_.CreateObject(layer.name);
     go->SetActive(layer.visible || layer.properties.GetBool("collision"));
     ApplyLayerAttributes(go, layer.properties, "tile layer \"" + layer.name + "\"");
-    go->transform().SetLocalPosition(Vec3(ToWorld(layer.offsetX, heightPx_ + layer.offsetY)));
+    go->transform().SetLocalPosition(Vec3(ToWorld(originPxX_ + layer.offsetX, originPxY_ + heightPx_ + layer.offsetY)));
     if (layer.visible) {
       auto* r = go->AddComponent<TileLayerRenderer>();
-      std::vector<TileSet> sets;
-      for (const TmxTileset& ts : map_.tilesets) {
-        if (ts.image.source.empty()) continue;  // collections of single images are not drawn as tiles
-        TileSet s;
-        s.image = SpriteFor(ts.image.source);
-        s.firstGid = ts.firstGid;
-        s.tileWidth = ts.tileWidth;
-        s.tileHeight = ts.tileHeight;
-        s.columns = ts.columns;
-        s.tileCount = ts.tileCount;
-        s.margin = ts.margin;
-        s.spacing = ts.spacing;
-        sets.push_back(s);
-      }
-      r->tilesets = std::move(sets);
+      r->tilesets = DrawTileSets();
       r->tileWidthUnits = static_cast<float>(map_.tileWidth / ppu_);
       r->tileHeightUnits = static_cast<float>(map_.tileHeight / ppu_);
+      r->unitsPerPixel = 1.0f / ppu_;
       r->sortingOrder = layer.properties.GetInt("sortingOrder", order);
       r->SetTiles(layer.width, layer.height, layer.gids);
-      r->color.a = static_cast<float>(layer.opacity);
+      r->color = LayerColor(layer);
+      AddAnimations(go, *r);
     }
+    AddParallax(go, layer);
     if (layer.properties.GetBool("collision")) {
-      TileGrid grid = TileGrid::FromLayer(layer, [](std::uint32_t gid) { return TileGid::Id(gid) != 0; });
+      // Tiles with shapes drawn in Tiled's collision editor collide by those shapes; the others
+      // collide as whole tiles.
+      const float friction = static_cast<float>(layer.properties.GetFloat("friction", 0.4));
+      TileShapeColliders::Add(*go, map_, layer, static_cast<float>(ppu_), friction);
+      TileGrid grid = TileGrid::FromLayer(layer, [this](std::uint32_t gid) {
+        const TmxTile* tile = map_.FindTile(gid);
+        return TileGid::Id(gid) != 0 && (!tile || tile->shapes.empty());
+      });
       const float sx = static_cast<float>(map_.tileWidth / ppu_), sy = static_cast<float>(map_.tileHeight / ppu_);
       for (const TileLoop& loop : TileOutline::Trace(grid)) {
         auto* edge = go->AddComponent<EdgeCollider2D>();
@@ -138,12 +211,18 @@ class Builder {
     go->SetActive(layer.visible);
     ApplyLayerAttributes(go, layer.properties, "image layer \"" + layer.name + "\"");
     auto* r = go->AddComponent<SpriteRenderer>();
-    r->sprite = SpriteFor(layer.image.source);
+    r->sprite = SpriteFor(layer.image.source, "image layer \"" + layer.name + "\"");
     r->sortingOrder = layer.properties.GetInt("sortingOrder", -100 + order);
+    r->color = LayerColor(layer);
+    // Tiled's "Repeat X" fills the view sideways, like the base scene's backgrounds.
+    r->repeatX = layer.repeatX;
+    if (layer.repeatY)
+      throw ContentError(file_, "image layer \"" + layer.name + "\": repeating vertically is not supported (switch off 'Repeat Y')");
     // The image's top-left corner sits at the layer offset, as in Tiled; sprites draw about their pivot.
     Vec2 topLeft = ToWorld(layer.offsetX, layer.offsetY);
     Vec2 size = {static_cast<float>(layer.image.width / ppu_), static_cast<float>(layer.image.height / ppu_)};
     go->transform().SetLocalPosition(Vec3(topLeft.x + size.x * 0.5f, topLeft.y - size.y * 0.5f, 0));
+    AddParallax(go, layer);
   }
 
   template <class T>
@@ -179,6 +258,16 @@ class Builder {
   }
 
   void Override(GameObject* go, const TmxProperty& p, GameObject* scope) {
+    if (p.type == TmxPropertyType::Class) {
+      // A property of a component's class (from the Tiled project file) sets that component's
+      // fields, one member each.
+      for (const TmxProperty& m : p.members) {
+        TmxProperty qualified = m;
+        qualified.name = p.propertyType + "." + m.name;
+        Override(go, qualified, scope);
+      }
+      return;
+    }
     std::string type, field = p.name;
     if (auto dot = p.name.rfind('.'); dot != std::string::npos) {
       type = p.name.substr(0, dot);
@@ -186,6 +275,25 @@ class Builder {
     }
     if (!loader_.QueueOverride(go, type, field, PropertyJson(p), file_, scope))
       throw ContentError(file_, "object \"" + go->Path() + "\": no component field \"" + p.name + "\" for its property");
+  }
+
+  // A tile object without a class is decoration: it draws its tile over its rectangle (a child
+  // whose grid corner is the object's bottom-left), in the layer's tint and opacity.
+  void DrawTileObject(GameObject* go, const TmxObject& o, Vec2 size, const TmxObjectGroup& group) {
+    if (!(size.x > 0 && size.y > 0)) return;
+    GameObject* tile = scene_.CreateObject("Tile", &go->transform());
+    tile->transform().SetLocalPosition(Vec3(-size.x * 0.5f, -size.y * 0.5f, 0));
+    auto* r = tile->AddComponent<TileLayerRenderer>();
+    r->tilesets = DrawTileSets();
+    // The tile's own tileset first: its tile size scales the picture to the object's rectangle.
+    const uint32_t id = TileGid::Id(o.gid);
+    std::stable_partition(r->tilesets.begin(), r->tilesets.end(), [id](const TileSet& t) { return t.Owns(id); });
+    r->tileWidthUnits = size.x;
+    r->tileHeightUnits = size.y;
+    r->sortingOrder = group.properties.GetInt("sortingOrder", 0);
+    r->SetTiles(1, 1, {o.gid});
+    r->color = LayerColor(group);
+    AddAnimations(tile, *r);
   }
 
   void BuildObjects(const TmxObjectGroup& group) {
@@ -208,6 +316,7 @@ class Builder {
       if (o.kind == TmxObjectKind::Rect || o.kind == TmxObjectKind::Ellipse) pos += Vec2{size.x * 0.5f, -size.y * 0.5f};
       else if (o.kind == TmxObjectKind::Tile) pos += Vec2{size.x * 0.5f, size.y * 0.5f};
       go->transform().SetPosition(Vec3(pos.x, pos.y, go->transform().position().z));
+      if (o.kind == TmxObjectKind::Tile && o.cls.empty()) DrawTileObject(go, o, size, group);
       if (o.rotation != 0) go->transform().SetRotation(static_cast<float>(-o.rotation));
       if (o.kind == TmxObjectKind::Rect && size.x > 0 && size.y > 0)
         if (auto* box = go->GetComponent<BoxCollider2D>()) box->SetSize(size);
@@ -244,6 +353,9 @@ class Builder {
   std::string file_;
   float ppu_ = 100;
   double heightPx_ = 0;
+  double originPxX_ = 0, originPxY_ = 0;
+  bool tileSetsBuilt_ = false;
+  std::vector<TileSet> drawSets_;
   std::unordered_map<int, GameObject*> byId_;
 };
 

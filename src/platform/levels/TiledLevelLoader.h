@@ -8,8 +8,12 @@
 // parts every level shares, such as the hub, the camera and the HUD. Any other map property is
 // offered as a field override to the object named by the property's prefix:
 // "MainEventLog.currentLevel" sets field currentLevel on the object tagged or named MainEventLog.
-// Tile layers become objects (named after the layer) drawing their tiles; a layer with the bool
-// property "collision" also gets merged static colliders, outlined as seamless chain loops. Layer
+// Tile layers become objects (named after the layer) drawing their tiles, with Tiled's tile
+// animations playing, its opacity and tint as the colour and its parallax factor; a layer with the
+// bool property "collision" also gets static colliders: the shapes drawn on a tile in Tiled's
+// collision editor, and for tiles without shapes merged outlines as seamless chain loops. Images
+// (tilesets, image collections, image layers) may lie anywhere under the content folder or beside
+// the map; those under content/sprites are used as the sprite of that name. Layer
 // properties "tag", "layer" (physics layer) and "sortingOrder" apply to that object.
 // Image layers become background sprites (property "sortingOrder", default -100).
 // Object layers become a parent object per layer; each Tiled object becomes a child: its class
@@ -26,9 +30,13 @@ namespace nr {
 class Scene;
 class TypeRegistry;
 class ResourceCache;
+class SpriteLibrary;
 
 struct LevelLoadOptions {
   std::string contentDir;  // for "base" scenes and sprite names of tileset images
+  // Loads images that lie outside content/sprites (a tileset beside its map); without it only
+  // sprites by name can be used.
+  SpriteLibrary* sprites = nullptr;
 };
 
 // Throws ContentError "<file>: <problem>" for a malformed map or a bad property.

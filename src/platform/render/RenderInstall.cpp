@@ -6,11 +6,13 @@
 #include "platform/core/Scene.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ParallaxLayer.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/TileAnimator.h"
 #include "platform/render/TileLayerRenderer.h"
 
 namespace nr {
@@ -37,6 +39,8 @@ void RegisterRenderTypes(TypeRegistry& types) {
   types.Add<Camera>();
   types.Add<SpriteRenderer>();
   types.Add<TileLayerRenderer>();
+  types.Add<TileAnimator>();
+  types.Add<ParallaxLayer>();
 }
 
 }  // namespace nr

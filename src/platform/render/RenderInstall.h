@@ -22,6 +22,6 @@ struct RenderSettings {
 // the runtime's resource cache and is also the runtime's SpriteLibrary service.
 SpriteLibrary& InstallRendering(Runtime& runtime, const RenderSettings& settings);
 
-// Makes Camera, SpriteRenderer and TileLayerRenderer known to content loading by name.
+// Makes Camera, SpriteRenderer, TileLayerRenderer, TileAnimator and ParallaxLayer known to content loading by name.
 void RegisterRenderTypes(TypeRegistry& types);
 }  // namespace nr

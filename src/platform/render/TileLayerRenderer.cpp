@@ -45,6 +45,7 @@ Vec2 TileLayerRenderer::cellSize() const {
 
 // World units per tileset pixel: the first tileset's tile fills one cell exactly.
 float TileLayerRenderer::UnitsPerPixel(float cell, bool horizontal) const {
+  if (unitsPerPixel > 0) return unitsPerPixel;
   const int ref = tilesets.empty() ? 0 : (horizontal ? tilesets.front().tileWidth : tilesets.front().tileHeight);
   return ref > 0 ? cell / static_cast<float>(ref) : 0.01f;
 }

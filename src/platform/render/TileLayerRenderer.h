@@ -24,6 +24,7 @@ class TileLayerRenderer : public Renderable {
         .Field("tilesets", &TileLayerRenderer::tilesets)
         .Field("tileWidthUnits", &TileLayerRenderer::tileWidthUnits)
         .Field("tileHeightUnits", &TileLayerRenderer::tileHeightUnits)
+        .Field("unitsPerPixel", &TileLayerRenderer::unitsPerPixel)
         .Field("color", &TileLayerRenderer::color);
   }
 
@@ -38,6 +39,9 @@ class TileLayerRenderer : public Renderable {
   std::vector<TileSet> tilesets;   // any order
   float tileWidthUnits = 0;        // cell size in world units; 0: the first tileset's tile size / 100
   float tileHeightUnits = 0;
+  // Size of a tile's pixel in world units; 0: the cell size over the first tileset's tile size.
+  // Set it when tilesets of several tile sizes (collections of single images) share a layer.
+  float unitsPerPixel = 0;
   Color color{1, 1, 1, 1};
 
   // Replaces the grid; missing cells are empty, extra ones dropped.

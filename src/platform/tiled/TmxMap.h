@@ -12,7 +12,7 @@
 
 namespace nr {
 
-// A Tiled map (orthogonal, finite) read into plain data. Nothing here depends on the engine;
+// A Tiled map (orthogonal, finite or infinite) read into plain data. Nothing here depends on the engine;
 // turning layers and objects into game objects is the level loader's business.
 class TmxMap {
 public:
@@ -23,11 +23,20 @@ public:
     static TmxMap Parse(std::string_view xml, const std::filesystem::path& file);
 
     std::filesystem::path file;
-    // Size in tiles and tile size in pixels.
+    // Size in tiles and tile size in pixels. For infinite maps, the rectangle of the tiles in use.
     int width = 0;
     int height = 0;
     int tileWidth = 0;
     int tileHeight = 0;
+    // Tile coordinates of the top-left cell of every tile layer. Zero except in infinite maps,
+    // whose chunks may lie left of or above tile (0, 0); object and layer positions stay relative
+    // to tile (0, 0), so a pixel position px maps to column px / tileWidth - originX.
+    int originX = 0;
+    int originY = 0;
+    bool infinite = false;
+    // Map pixels at which parallax layers sit where they are placed (Tiled's parallax origin).
+    double parallaxOriginX = 0.0;
+    double parallaxOriginY = 0.0;
     std::string cls;
     TmxProperties properties;
     // Sorted by firstGid; their gid ranges do not overlap.

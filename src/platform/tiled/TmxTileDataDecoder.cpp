@@ -1,6 +1,9 @@
 #include "platform/tiled/TmxTileDataDecoder.h"
 
+#include "platform/tiled/TmxDecompressor.h"
+
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -37,17 +40,29 @@ int LinesBefore(std::string_view text, std::size_t pos) {
     return static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(pos), '\n'));
 }
 
-std::string CountProblem(pugi::xml_node data, std::size_t found, std::size_t expected, bool atLeast) {
-    return TmxXmlFile::Describe(data.parent()) + ": tile data has " + std::string(atLeast ? "more than " : "") +
-           std::to_string(found) + " cells, expected " + std::to_string(expected) + " (layer width x height)";
+// "<layer 'Ground'>", or "<layer 'Ground'> chunk at 16, -16" for the chunks of infinite maps.
+std::string Where(pugi::xml_node node) {
+    if (std::string_view(node.name()) != "chunk") return TmxXmlFile::Describe(node.parent());
+    return TmxXmlFile::Describe(node.parent().parent()) + " chunk at " + node.attribute("x").value() + ", " +
+           node.attribute("y").value();
 }
 
-// Text children must be the only content; anything else is reported, chunks specially.
-void CheckNoElements(const TmxXmlFile& file, pugi::xml_node data) {
-    for (pugi::xml_node child : data.children()) {
+std::string CountProblem(pugi::xml_node node, std::size_t found, std::size_t expected, bool atLeast) {
+    return Where(node) + ": tile data has " + std::string(atLeast ? "more than " : "") + std::to_string(found) +
+           " cells, expected " + std::to_string(expected) + " (width x height)";
+}
+
+std::string ByteProblem(pugi::xml_node node, std::string_view found, std::size_t cellCount) {
+    return Where(node) + ": Base64 tile data has " + std::string(found) + " bytes, expected " +
+           std::to_string(cellCount * 4) + " (" + std::to_string(cellCount) + " cells of 4 bytes)";
+}
+
+// Text children must be the only content.
+void CheckNoElements(const TmxXmlFile& file, pugi::xml_node node) {
+    for (pugi::xml_node child : node.children()) {
         if (child.type() != pugi::node_element) continue;
         if (std::string_view(child.name()) == "chunk") {
-            file.Fail(child, "chunked tile data (infinite maps) is not supported");
+            file.Fail(child, "<chunk> tile data in a map that is not infinite");
         }
         file.Fail(child, "unexpected " + TmxXmlFile::Describe(child) + " inside encoded <data>");
     }
@@ -57,18 +72,28 @@ void CheckNoElements(const TmxXmlFile& file, pugi::xml_node data) {
 
 std::vector<std::uint32_t> TmxTileDataDecoder::Decode(const TmxXmlFile& file, pugi::xml_node data,
                                                       std::size_t cellCount) {
+    return DecodeNode(file, data, data, cellCount);
+}
+
+std::vector<std::uint32_t> TmxTileDataDecoder::DecodeChunk(const TmxXmlFile& file, pugi::xml_node data,
+                                                           pugi::xml_node chunk, std::size_t cellCount) {
+    return DecodeNode(file, data, chunk, cellCount);
+}
+
+std::vector<std::uint32_t> TmxTileDataDecoder::DecodeNode(const TmxXmlFile& file, pugi::xml_node data,
+                                                          pugi::xml_node node, std::size_t cellCount) {
     const std::string_view compression = file.StringOr(data, "compression");
-    if (!compression.empty()) {
-        if (compression == "zlib" || compression == "gzip" || compression == "zstd") {
-            file.Fail(data, "compressed tile data (" + std::string(compression) +
-                                ") is not supported; save the map with CSV or uncompressed Base64 layers");
-        }
-        file.Fail(data, "unknown tile data compression " + TmxXmlFile::Quote(compression));
+    if (!compression.empty() && !TmxDecompressor::Known(compression)) {
+        file.Fail(data, "unknown tile data compression " + TmxXmlFile::Quote(compression) +
+                            " (expected zlib, gzip or zstd)");
     }
     const std::string_view encoding = file.StringOr(data, "encoding");
-    if (encoding == "csv") return DecodeCsv(file, data, cellCount);
-    if (encoding == "base64") return DecodeBase64(file, data, cellCount);
-    if (encoding.empty()) return DecodeXml(file, data, cellCount);
+    if (!compression.empty() && encoding != "base64") {
+        file.Fail(data, "compressed tile data must be Base64-encoded");
+    }
+    if (encoding == "csv") return DecodeCsv(file, node, cellCount);
+    if (encoding == "base64") return DecodeBase64(file, node, compression, cellCount);
+    if (encoding.empty()) return DecodeXml(file, node, cellCount);
     file.Fail(data, "unsupported tile data encoding " + TmxXmlFile::Quote(encoding) +
                         " (expected csv or base64)");
 }
@@ -124,15 +149,15 @@ std::vector<std::uint32_t> TmxTileDataDecoder::DecodeCsv(const TmxXmlFile& file,
 }
 
 std::vector<std::uint32_t> TmxTileDataDecoder::DecodeBase64(const TmxXmlFile& file, pugi::xml_node data,
-                                                            std::size_t cellCount) {
+                                                            std::string_view compression, std::size_t cellCount) {
     CheckNoElements(file, data);
     const std::size_t byteCount = cellCount * 4; // cellCount is capped far below SIZE_MAX / 4
-    std::vector<std::uint32_t> gids;
-    gids.reserve(ReserveFor(data, cellCount, 5));
+    // Uncompressed data can be no longer than the layer; compressed data rarely grows beyond it.
+    const std::size_t maxPacked = compression.empty() ? byteCount : byteCount + 1024;
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(std::min(maxPacked, ReserveFor(data, maxPacked, 1)));
     std::uint32_t bits = 0;
     int bitCount = 0;
-    std::uint32_t gid = 0;
-    std::size_t bytes = 0;
     bool padded = false;
     for (pugi::xml_node child : data.children()) {
         if (!IsText(child)) continue;
@@ -153,25 +178,26 @@ std::vector<std::uint32_t> TmxTileDataDecoder::DecodeBase64(const TmxXmlFile& fi
             bitCount += 6;
             if (bitCount < 8) continue;
             bitCount -= 8;
-            const std::uint32_t byte = (bits >> bitCount) & 0xFFu;
+            if (bytes.size() == maxPacked) {
+                file.Fail(data, compression.empty() ? ByteProblem(data, "more than " + std::to_string(byteCount), cellCount)
+                                                    : Where(data) + ": compressed tile data is longer than the layer");
+            }
+            bytes.push_back(static_cast<std::uint8_t>((bits >> bitCount) & 0xFFu));
             bits &= (1u << bitCount) - 1u;
-            if (bytes == byteCount) {
-                file.Fail(data, TmxXmlFile::Describe(data.parent()) + ": Base64 tile data has more than " + std::to_string(byteCount) +
-                                    " bytes, expected " + std::to_string(byteCount) + " (" +
-                                    std::to_string(cellCount) + " cells of 4 bytes)");
-            }
-            gid |= byte << (8 * (bytes % 4));
-            ++bytes;
-            if (bytes % 4 == 0) {
-                gids.push_back(gid);
-                gid = 0;
-            }
         }
     }
-    if (bytes != byteCount) {
-        file.Fail(data, TmxXmlFile::Describe(data.parent()) + ": Base64 tile data has " + std::to_string(bytes) + " bytes, expected " +
-                            std::to_string(byteCount) + " (" + std::to_string(cellCount) +
-                            " cells of 4 bytes)");
+    if (!compression.empty()) {
+        try {
+            bytes = TmxDecompressor::Unpack(compression, bytes, byteCount);
+        } catch (const std::runtime_error& error) {
+            file.Fail(data, Where(data) + ": " + std::string(compression) + " tile data " + error.what());
+        }
+    }
+    if (bytes.size() != byteCount) file.Fail(data, ByteProblem(data, std::to_string(bytes.size()), cellCount));
+    std::vector<std::uint32_t> gids(cellCount);
+    for (std::size_t i = 0; i < cellCount; ++i) {
+        gids[i] = static_cast<std::uint32_t>(bytes[4 * i]) | static_cast<std::uint32_t>(bytes[4 * i + 1]) << 8 |
+                  static_cast<std::uint32_t>(bytes[4 * i + 2]) << 16 | static_cast<std::uint32_t>(bytes[4 * i + 3]) << 24;
     }
     return gids;
 }
@@ -182,7 +208,7 @@ std::vector<std::uint32_t> TmxTileDataDecoder::DecodeXml(const TmxXmlFile& file,
     for (pugi::xml_node child : data.children()) {
         if (child.type() == pugi::node_element) {
             const std::string_view name = child.name();
-            if (name == "chunk") file.Fail(child, "chunked tile data (infinite maps) is not supported");
+            if (name == "chunk") file.Fail(child, "<chunk> tile data in a map that is not infinite");
             if (name != "tile") file.Fail(child, "unexpected " + TmxXmlFile::Describe(child) + " in <data>");
             if (gids.size() == cellCount) file.Fail(data, CountProblem(data, cellCount, cellCount, true));
             gids.push_back(file.Uint32Or(child, "gid", 0));

@@ -1,6 +1,7 @@
 #include "platform/tiled/TmxTilesetReader.h"
 
 #include "platform/tiled/TmxImageReader.h"
+#include "platform/tiled/TmxObjectReader.h"
 #include "platform/tiled/TmxPropertyReader.h"
 
 #include <algorithm>
@@ -53,6 +54,9 @@ void TmxTilesetReader::ReadBody(const TmxXmlFile& file, pugi::xml_node node, Tmx
     tileset.tileWidth = file.RequireInt(node, "tilewidth", 1, kMaxTilesetTileSize);
     tileset.tileHeight = file.RequireInt(node, "tileheight", 1, kMaxTilesetTileSize);
     tileset.spacing = file.IntOr(node, "spacing", 0, 0, kMaxTilesetTileSize);
+    if (file.StringOr(node, "tilerendersize", "tile") != "tile") {
+        file.Fail(node, TmxXmlFile::Describe(node) + ": tiles are drawn at their own size; set 'Tile Render Size' to 'Tile Size'");
+    }
     tileset.margin = file.IntOr(node, "margin", 0, 0, kMaxTilesetTileSize);
     if (const pugi::xml_node image = node.child("image")) tileset.image = TmxImageReader::Read(file, image);
 
@@ -76,6 +80,14 @@ void TmxTilesetReader::ReadBody(const TmxXmlFile& file, pugi::xml_node node, Tmx
         file.Fail(node, TmxXmlFile::Describe(node) + ": tile id " + std::to_string(duplicate->id) +
                             " appears more than once");
     }
+    for (const TmxTile& tile : tileset.tiles) {
+        for (const TmxFrame& frame : tile.animation) {
+            if (static_cast<std::uint32_t>(frame.tileId) >= tileset.GidSpan()) {
+                file.Fail(node, TmxXmlFile::Describe(node) + ": the animation of tile " + std::to_string(tile.id) +
+                                    " shows tile " + std::to_string(frame.tileId) + ", which the tileset does not have");
+            }
+        }
+    }
 }
 
 TmxTile TmxTilesetReader::ReadTile(const TmxXmlFile& file, pugi::xml_node node) {
@@ -85,6 +97,29 @@ TmxTile TmxTilesetReader::ReadTile(const TmxXmlFile& file, pugi::xml_node node) 
     tile.cls = file.StringOr(node, "class", file.StringOr(node, "type"));
     tile.properties = TmxPropertyReader::Read(file, node);
     if (const pugi::xml_node image = node.child("image")) tile.image = TmxImageReader::Read(file, image);
+    // Tiled 1.9 can cut a collection tile out of a larger image; tiles are drawn whole here.
+    const int x = file.IntOr(node, "x", 0, 0, kMaxTileId), y = file.IntOr(node, "y", 0, 0, kMaxTileId);
+    const int w = file.IntOr(node, "width", tile.image.width, 0, kMaxTileId);
+    const int h = file.IntOr(node, "height", tile.image.height, 0, kMaxTileId);
+    if (!tile.image.Empty() && (x != 0 || y != 0 || w != tile.image.width || h != tile.image.height)) {
+        file.Fail(node, TmxXmlFile::Describe(node) + ": tile " + std::to_string(tile.id) +
+                            " shows part of its image, which is not supported (use the whole image)");
+    }
+    if (const pugi::xml_node group = node.child("objectgroup")) {
+        for (pugi::xml_node shape : group.children("object")) {
+            TmxObject object;
+            TmxObjectReader::Apply(file, shape, object);
+            tile.shapes.push_back(std::move(object));
+        }
+    }
+    if (const pugi::xml_node animation = node.child("animation")) {
+        for (pugi::xml_node frame : animation.children("frame")) {
+            TmxFrame f;
+            f.tileId = file.RequireInt(frame, "tileid", 0, kMaxTileId);
+            f.durationMs = file.RequireInt(frame, "duration", 0, 3600 * 1000);
+            tile.animation.push_back(f);
+        }
+    }
     return tile;
 }
 

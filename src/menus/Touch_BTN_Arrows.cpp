@@ -47,20 +47,22 @@ void Touch_BTN_Arrows::Update() {
   if (!IsPressed) return;
   const float x = transform().position().x;
   const float d = CameraTouchControl::DragPos[static_cast<size_t>(StoredTouchID)].x;
-  if (RightSide && d < x) {
-    RightSide = false;
-    LeftSide = true;
-    Tint(ButtonRight_EnableSprite, ColorON);
-    Tint(ButtonLeft_EnableSprite, ColorOFF);
-    NinjaMovScript->Button_Right_release();
-    NinjaMovScript->Button_Left_press();
-  } else if (!RightSide && x < d) {
-    RightSide = true;
-    LeftSide = false;
-    Tint(ButtonRight_EnableSprite, ColorOFF);
-    Tint(ButtonLeft_EnableSprite, ColorON);
-    NinjaMovScript->Button_Left_release();
-    NinjaMovScript->Button_Right_press();
+  if (RightSide && d < x) Turn(false);
+  else if (!RightSide && x < d) Turn(true);
+}
+
+void Touch_BTN_Arrows::Turn(bool toRight) {
+  RightSide = toRight;
+  LeftSide = !toRight;
+  Tint(ButtonRight_EnableSprite, toRight ? ColorOFF : ColorON);
+  Tint(ButtonLeft_EnableSprite, toRight ? ColorON : ColorOFF);
+  NinjaMovementScript& hero = *NinjaMovScript;
+  if (toRight) {
+    hero.Button_Left_release();
+    hero.Button_Right_press();
+  } else {
+    hero.Button_Right_release();
+    hero.Button_Left_press();
   }
 }
 

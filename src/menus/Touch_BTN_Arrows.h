@@ -33,6 +33,8 @@ class Touch_BTN_Arrows : public Component {
   void OnRelease_IE(int touch);
 
  private:
+  // The finger crossed the centre: the other direction takes over.
+  void Turn(bool toRight);
   static void Tint(const Ref<SpriteRenderer>& sprite, const Color& c);
 };
 

@@ -5,6 +5,8 @@
 #include "menus/CameraTouchControl.h"
 #include "menus/Touch_BTN_Arrows.h"
 #include "menus/Touch_BTN_Jump.h"
+#include "menus/Touch_BTN_Resume.h"
+#include "level/MainEventsLog.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/render/Camera.h"
@@ -99,6 +101,20 @@ TEST_F(SpriteArrowsTest, TwoFingersRunAndJumpEachOnTheirOwn) {
   EXPECT_TRUE(hero()->Btn_Right_bool) << "only the finger that pressed the arrows lets them go";
   Touch(0, TouchPhase::Ended, On(arrows, 0.5f));
   EXPECT_FALSE(hero()->Btn_Right_bool);
+}
+
+TEST_F(SpriteArrowsTest, ResumeTellsTheHubThePauseIsOver) {
+  auto* hub = scene().FindWithTag("MainEventLog")->GetComponent<MainEventsLog>();
+  const Vec3 c = camera->transform().position();
+  GameObject* resume = Button("Resume", {c.x, c.y + 2.5f});
+  resume->AddComponent<Touch_BTN_Resume>()->mainScript = hub;
+  Frames(1);
+  hub->pausing = hub->AdShow = true;
+  Touch(0, TouchPhase::Began, On(resume, 0));
+  EXPECT_TRUE(hub->pausing) << "nothing before the finger lifts";
+  Touch(0, TouchPhase::Ended, On(resume, 0));
+  EXPECT_FALSE(hub->pausing);
+  EXPECT_FALSE(hub->AdShow);
 }
 
 // The level's own on-screen controls, two fingers at once, written as an input script.

@@ -3,6 +3,7 @@
 #include "effects/EffectTypes.h"
 #include "enemies/EnemyTypes.h"
 #include "level/LevelTypes.h"
+#include "menus/MenuTypes.h"
 #include "menus/TouchTypes.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioInstall.h"
@@ -36,6 +37,7 @@ void RegisterComponentTypes(TypeRegistry& types) {
   RegisterLevelTypes(types);
   RegisterEnemyTypes(types);
   RegisterEffectTypes(types);
+  RegisterMenuTypes(types);
   RegisterTouchTypes(types);
 }
 

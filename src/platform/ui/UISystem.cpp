@@ -378,7 +378,8 @@ void UISystem::ProcessKeys(const Input& in) {
   const Key* pressed = nullptr;
   for (const Key& k : kKeys)
     if (in.GetKeyDown(k.name)) pressed = &k;
-  const bool submit = in.GetKeyDown("Return");
+  // In scenes without a hero Space submits too (a game pad's A arrives as Space).
+  const bool submit = in.GetKeyDown("Return") || (in.GetKeyDown("Space") && !scene_.FindWithTag("Player"));
   if (!pressed && !submit) return;
   if (!NavigationActive()) return;
 

@@ -16,7 +16,8 @@
 //
 // Navigation. The direction keys "Up", "Down", "Left", "Right" (the gamepad's d-pad arrives as the
 // same keys) move the selection to the nearest interactable widget in that direction, the first
-// press selecting the top-left one; "Return" submits the selected widget (clicks a button). Because
+// press selecting the top-left one; "Return" submits the selected widget (clicks a button), and so
+// does "Space" in scenes without an object tagged "Player" (a pad's A arrives as Space). Because
 // "Return" also throws a shuriken in a level, navigation acts only while the game is paused (time
 // scale 0) or in scenes without an object tagged "Player" (the menus). "Escape" is left to the game.
 // While a drop-down list is open, navigation stays inside it. An input field being edited takes

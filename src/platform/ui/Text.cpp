@@ -24,7 +24,7 @@ void Text::CollectAll(const Scene& scene, std::vector<Text*>& out) {
   for (GameObject* go : scene.objects()) {
     if (go->destroyRequested()) continue;
     for (const auto& c : go->components())
-      if (auto* t = dynamic_cast<Text*>(c.get()); t && !t->destroyRequested()) out.push_back(t);
+      if (auto* t = GameObject::As<Text>(c.get()); t && !t->destroyRequested()) out.push_back(t);
   }
 }
 

@@ -121,6 +121,17 @@ TEST_F(ButtonsEditorTest, ResetDeletesAllThirtyTwoKeysAndStartsTheEditorAfresh) 
       << "levels keep their own layout";
 }
 
+TEST_F(ButtonsEditorTest, TheMainMenuOpensTheEditorAndBackReturnsToIt) {
+  Click("Back");
+  Frames(1);
+  EXPECT_EQ(scene().name(), "Select");
+  Find("Canvas/Settings")->SetActive(true);  // the settings panel is open
+  Find("Canvas/Settings/Box/Editor")->SendMessage("Click");  // its "Buttons Editor" entry
+  Frames(2);
+  EXPECT_EQ(scene().name(), "ButtonsEditor");
+  EXPECT_EQ(scene().buildIndex(), 60);
+}
+
 // The player moves the jump button to the far left edge of the picture, saves, and finds it at
 // that edge in a level, whatever the window's size and shape (the picture is letterboxed to 16:9).
 TEST_F(ButtonsEditorTest, AButtonSavedAtTheEdgeIsAtTheSameEdgeInTheLevelAtEveryWindowShape) {

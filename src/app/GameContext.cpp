@@ -39,6 +39,27 @@ GameContext::~GameContext() {
   rt_.reset();  // scenes go before the services they use
 }
 
+const std::string& GameContext::WatchSaves() {
+  prefs_->Refresh();
+  const std::string& problem = prefs_->LastError();
+  if (problem.empty()) {
+    saveProblemReported_ = false;
+  } else if (!saveProblemReported_) {
+    saveProblemReported_ = true;
+    rt_->LogError(problem + "; progress is kept in memory and saving is retried");
+  }
+  return problem;
+}
+
+bool GameContext::FinishSaving() {
+  if (prefs_->Flush()) return true;
+  if (!saveProblemReported_) {
+    saveProblemReported_ = true;
+    rt_->LogError(prefs_->LastError());
+  }
+  return false;
+}
+
 void GameContext::LoadLevelFile(const std::string& path) {
   SceneEntry entry;
   entry.name = fs::path(path).stem().string();

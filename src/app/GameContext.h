@@ -33,6 +33,14 @@ class GameContext {
   const TypeRegistry& types() const { return types_; }
   const std::string& contentDir() const { return contentDir_; }
 
+  // Keeps an eye on the background saves, once a frame: the first failure of a run of failures
+  // is reported once (a line on stderr and an `error` event); the store retries at every save.
+  // Returns the problem while saves are failing, empty while they work.
+  const std::string& WatchSaves();
+  // Saves once more and waits for every write (the end of a run); false, reported once, when
+  // the values could not be written.
+  bool FinishSaving();
+
   // Loads a scene file that is not in the build list (test levels), at once; throws ContentError.
   void LoadSceneFile(const std::string& path, const std::string& sceneName = "Test", int buildIndex = -1);
 
@@ -63,6 +71,7 @@ class GameContext {
   std::unique_ptr<Advertising> ads_;
   std::unique_ptr<UrlOpener> urls_;
   Settings settings_;
+  bool saveProblemReported_ = false;
 };
 
 }  // namespace nr::app

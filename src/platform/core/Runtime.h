@@ -48,6 +48,8 @@ class Runtime {
 
   // Logged to stderr and to the event log.
   void LogError(const std::string& message);
+  // Errors logged so far (the event log may have dropped some of them; this count keeps them).
+  size_t errorCount() const { return errorCount_; }
   void Log(const std::string& message);
   void SetQuietLog(bool quiet) { quiet_ = quiet; }
   void RecordEvent(const std::string& kind, nlohmann::json fields = nlohmann::json::object());
@@ -106,6 +108,7 @@ class Runtime {
   std::function<void(Runtime&)> frameHook_;
   bool quitRequested_ = false;
   bool quiet_ = false;
+  size_t errorCount_ = 0;
 };
 
 }  // namespace nr

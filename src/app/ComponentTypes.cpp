@@ -5,6 +5,7 @@
 #include "leaderboard/LeaderboardTypes.h"
 #include "level/LevelTypes.h"
 #include "menus/MenuTypes.h"
+#include "menus/TouchTypes.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioInstall.h"
 #include "platform/core/TypeRegistry.h"
@@ -41,6 +42,7 @@ void RegisterComponentTypes(TypeRegistry& types) {
   RegisterEffectTypes(types);
   RegisterLeaderboardTypes(types);
   RegisterMenuTypes(types);
+  RegisterTouchTypes(types);
 }
 
 }  // namespace nr::app

@@ -11,6 +11,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/input/GamepadMapper.h"
 #include "platform/input/Input.h"
+#include "platform/input/TouchSlots.h"
 #include "platform/render/RenderInstall.h"
 #include "platform/render/ScreenOverlay.h"
 #include "platform/render/Window.h"
@@ -32,8 +33,8 @@ const std::string& SaveNotice(const std::string& problem) {
 }
 
 // Window events into input: keys by the game's names, the mouse as touch 0, fingers as touches
-// 1.., game controllers through the pad mapper. While the advertising panel is up it sees them
-// first and keeps the presses to itself.
+// 0..19 by TouchSlots, game controllers through the pad mapper. While the advertising panel is up
+// it sees them first and keeps the presses to itself.
 class EventRouter {
  public:
   EventRouter(Window& w, Input& in, UITextInput* text, AdvertisingPanel& ad)
@@ -83,6 +84,7 @@ class EventRouter {
         const Vec2 p = window_.WindowToCanvas(static_cast<float>(ev.button.x), static_cast<float>(ev.button.y));
         if (ad_.Pointer(p, down)) return;
         if (down == mouseDown_) return;  // a release whose press went to the panel
+        if (down && fingers_.Holds(0)) return;  // touch 0 belongs to a finger just now
         mouseDown_ = down;
         input_.QueueTouch(0, down ? TouchPhase::Began : TouchPhase::Ended, p);
         return;
@@ -94,27 +96,49 @@ class EventRouter {
         return;
       case SDL_FINGERDOWN:
       case SDL_FINGERUP:
-      case SDL_FINGERMOTION: {
-        int w = 0, h = 0;
-        SDL_GetWindowSize(window_.sdlWindow(), &w, &h);
-        Vec2 p = window_.WindowToCanvas(ev.tfinger.x * static_cast<float>(w), ev.tfinger.y * static_cast<float>(h));
-        TouchPhase phase = ev.type == SDL_FINGERDOWN ? TouchPhase::Began
-                           : ev.type == SDL_FINGERUP ? TouchPhase::Ended
-                                                     : TouchPhase::Moved;
-        if (ad_.shown() && phase == TouchPhase::Moved) return;
-        if (phase != TouchPhase::Moved && ad_.Pointer(p, phase == TouchPhase::Began)) return;
-        input_.QueueTouch(1 + static_cast<int>(ev.tfinger.fingerId % 9), phase, p);
+      case SDL_FINGERMOTION:
+        HandleFinger(ev.type, ev.tfinger);
         return;
-      }
+      case SDL_WINDOWEVENT:
+        // The system takes the fingers and the mouse away with the focus: whatever they pressed is
+        // let go, so no button stays held.
+        if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+          input_.CancelTouches();
+          fingers_.Clear();
+          mouseDown_ = false;
+        }
+        return;
       default:
         return;
     }
   }
 
  private:
+  // Fingers get the lowest free touch number (see TouchSlots), the mouse keeps touch 0.
+  void HandleFinger(Uint32 type, const SDL_TouchFingerEvent& f) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_.sdlWindow(), &w, &h);
+    const Vec2 p = window_.WindowToCanvas(f.x * static_cast<float>(w), f.y * static_cast<float>(h));
+    if (type == SDL_FINGERUP) {
+      const int n = fingers_.End(f.fingerId);
+      if (n != TouchSlots::kNone) input_.QueueTouch(n, TouchPhase::Ended, p);
+      else ad_.Pointer(p, false);
+      return;
+    }
+    if (type == SDL_FINGERMOTION) {
+      const int n = fingers_.Find(f.fingerId);
+      if (n != TouchSlots::kNone && !ad_.shown()) input_.QueueTouch(n, TouchPhase::Moved, p);
+      return;
+    }
+    if (ad_.Pointer(p, true)) return;
+    const int n = fingers_.Begin(f.fingerId, mouseDown_);
+    if (n != TouchSlots::kNone) input_.QueueTouch(n, TouchPhase::Began, p);
+  }
+
   Window& window_;
   Input& input_;
   GamepadMapper pads_;
+  TouchSlots fingers_;
   UITextInput* text_;
   AdvertisingPanel& ad_;
   bool mouseDown_ = false;

@@ -10,19 +10,21 @@ void SpriteButton::Reflect(TypeBuilder<SpriteButton>& t) {
       .Field("ButtonEnabledSprite", &SpriteButton::ButtonEnabledSprite)
       .Field("tg", &SpriteButton::tg)
       .Method("OnPress_IE", &SpriteButton::OnPress_IE)
+      .Method("OnClick_IE", &SpriteButton::OnClick_IE)
       .Method("OnRelease_IE", &SpriteButton::OnRelease_IE);
 }
 
 void SpriteButton::OnPress_IE() {
   if (SpriteRenderer* sprite = ButtonEnabledSprite.get()) sprite->color = ColorON;
   if (Pressed()) tg = true;
+  clicked_ = false;
 }
 
 void SpriteButton::OnRelease_IE() {
   if (SpriteRenderer* sprite = ButtonEnabledSprite.get()) sprite->color = ColorOFF;
-  if (!tg) return;
-  tg = false;
-  Released();
+  const bool act = tg && clicked_;
+  tg = clicked_ = false;
+  if (act) Released();
 }
 
 }  // namespace nr

@@ -1,8 +1,9 @@
 #pragma once
-// The common part of the menus' sprite buttons, which the touch dispatcher drives with
-// "OnPress_IE" and "OnRelease_IE" (a press and its release over the same object): the sprite is
-// tinted `ColorON` while pressed and `ColorOFF` after; a release acts only after a press
-// (`Released`), and only once per press.
+// The common part of the menus' sprite buttons, which the touch dispatcher (CameraTouchControl)
+// drives with "OnPress_IE", and "OnClick_IE" then "OnRelease_IE" when the finger lifts over the
+// object: the sprite is tinted `ColorON` while pressed and `ColorOFF` after; a release acts only
+// after a press (`Released`), only once per press, and only when it is a click: a finger that slid
+// off the button before lifting releases it without one, and nothing happens.
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
@@ -22,12 +23,16 @@ class SpriteButton : public Component {
   bool tg = false;
 
   void OnPress_IE();
+  void OnClick_IE() { clicked_ = true; }
   void OnRelease_IE();
 
  protected:
   // Whether this press arms the button (default: always).
   virtual bool Pressed() { return true; }
   virtual void Released() {}
+
+ private:
+  bool clicked_ = false;
 };
 
 }  // namespace nr

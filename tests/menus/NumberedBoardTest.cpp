@@ -1,5 +1,5 @@
 // The numbered board's sprite buttons and the quit prompt of sprite buttons, driven as the touch
-// dispatcher drives them: "OnPress_IE", then "OnRelease_IE" on the same object.
+// dispatcher drives them: "OnPress_IE", then "OnClick_IE" and "OnRelease_IE" on the same object.
 #include "MenuFixture.h"
 #include "menus/LevelSelectButton.h"
 #include "menus/Quit.h"
@@ -17,6 +17,7 @@ class NumberedBoardTest : public MenuFixture {
   }
   void Touch(const std::string& name) {
     Find(name)->SendMessage("OnPress_IE");
+    Find(name)->SendMessage("OnClick_IE");
     Find(name)->SendMessage("OnRelease_IE");
   }
   std::string SpriteOf(const std::string& name) {
@@ -51,6 +52,15 @@ TEST_F(NumberedBoardTest, ALockedLevelIgnoresPressesAndAnOpenOneLoadsItsScene) {
   Frames(1);
   EXPECT_EQ(Errors(), 1u) << "the level \"1\" is not built: a logged error";
   EXPECT_FALSE(Find("Loading")->activeSelf()) << "nothing covers the board";
+}
+
+TEST_F(NumberedBoardTest, AFingerThatSlidOffAnOpenLevelBeforeLiftingOpensNothing) {
+  Open();
+  Find("Level1")->SendMessage("OnPress_IE");
+  Find("Level1")->SendMessage("OnRelease_IE");  // the dispatcher's release without a click
+  Frames(1);
+  EXPECT_EQ(Errors(), 0u) << "nothing was loaded";
+  EXPECT_FALSE(Get<LevelSelectButton>("Level1")->tg) << "the press is dropped";
 }
 
 TEST_F(NumberedBoardTest, UnlockAllOpensTheThirtyFiveLevels) {

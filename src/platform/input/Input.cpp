@@ -17,7 +17,23 @@ void Input::QueueKey(const std::string& name, bool down, InputDevice from) {
 }
 
 void Input::QueueTouch(int fingerId, TouchPhase phase, Vec2 position) {
-  queue_.push_back(Event{Event::TouchEv, {}, false, fingerId, phase, position, InputDevice::Touch});
+  const Vec2 onCanvas{std::clamp(position.x, 0.0f, kReferenceWidth), std::clamp(position.y, 0.0f, kReferenceHeight)};
+  queue_.push_back(Event{Event::TouchEv, {}, false, fingerId, phase, onCanvas, InputDevice::Touch});
+}
+
+void Input::CancelTouches() {
+  // Fingers already queued to begin this frame are cancelled as well.
+  std::vector<int> down;
+  for (const Touch& t : touches_)
+    if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) down.push_back(t.fingerId);
+  for (const Event& e : queue_)
+    if (e.kind == Event::TouchEv && e.phase == TouchPhase::Began) down.push_back(e.finger);
+  for (int finger : down) {
+    Vec2 at = mouse_;
+    for (const Touch& t : touches_)
+      if (t.fingerId == finger) at = t.position;
+    queue_.push_back(Event{Event::TouchEv, {}, false, finger, TouchPhase::Canceled, at, InputDevice::Touch});
+  }
 }
 
 void Input::BeginFrame() {

@@ -25,10 +25,16 @@ enum class InputDevice { None, Keyboard, Touch, Gamepad };
 class Input {
  public:
   static constexpr float kReferenceWidth = 1280, kReferenceHeight = 720;
+  // Touch numbers run from 0 (the mouse, or the first finger) to kMaxTouches - 1.
+  static constexpr int kMaxTouches = 20;
 
-  // Event intake (applied at the next BeginFrame, in order).
+  // Event intake (applied at the next BeginFrame, in order). Touch positions are clamped to the
+  // canvas, so a finger or a mouse dragged past the window's edge (or onto the letterbox bars)
+  // stays on the edge it left by.
   void QueueKey(const std::string& name, bool down, InputDevice from = InputDevice::Keyboard);
   void QueueTouch(int fingerId, TouchPhase phase, Vec2 position);
+  // Cancels every touch that is down, as the system does when the window loses the focus.
+  void CancelTouches();
 
   void BeginFrame();
 

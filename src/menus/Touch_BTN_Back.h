@@ -1,0 +1,28 @@
+#pragma once
+// The sprite button that leaves for the main menu's level board.
+#include <string>
+
+#include "menus/TouchSpriteButton.h"
+
+namespace nr {
+
+class MainEventsLog;
+
+class Touch_BTN_Back : public TouchSpriteButton {
+  NR_COMPONENT(Touch_BTN_Back, TouchSpriteButton)
+
+ public:
+  // "LevelSelect", the level board, is the main menu scene.
+  static constexpr const char* kLevelSelect = "Select";
+
+  static void Reflect(TypeBuilder<Touch_BTN_Back>& t);
+
+  Ref<AudioSource> ClickSound;
+  Ref<MainEventsLog> mainEventScript;
+
+ protected:
+  AudioSource* pressSound() const override { return ClickSound.get(); }
+  void Act() override { LoadScene(kLevelSelect); }
+};
+
+}  // namespace nr

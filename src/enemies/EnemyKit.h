@@ -1,0 +1,34 @@
+#pragma once
+// Small helpers the enemies share: finding the hero and the effect spawner, stepping toward a
+// point, facing a mirrored sprite, the solid rays they shoot and strike with, and going limp.
+#include "platform/core/Math.h"
+#include "platform/physics/RaycastHit2D.h"
+
+namespace nr {
+
+class Component;
+class EffectController;
+class GameObject;
+class NinjaMovementScript;
+class Scene;
+
+// The hero's controller (the object tagged "Player"), or null.
+NinjaMovementScript* FindHero(const Scene& scene);
+// The effect spawner (the object tagged "Effect"), or null.
+EffectController* FindEffects(const Scene& scene);
+
+// From `from` toward `to` by at most `maxStep`, landing on `to` when it is that close.
+Vec3 StepToward(Vec3 from, Vec3 to, float maxStep);
+
+// Mirrors `sprite` to face right (scale x = +original) or left (-original); y kept, z = 1.
+void FaceSprite(GameObject& sprite, Vec3 originalScale, bool right);
+
+// A ray that stands for a blade, a bullet or an arrow: it passes triggers.
+RaycastHit2D SolidRay(const Scene& scene, Vec2 origin, Vec2 dir, float distance, int layerMask);
+// The first collider met is the hero's (tagged "Player").
+bool HitsPlayer(const RaycastHit2D& hit);
+
+// Switches off every 2D collider of the object and its children.
+void DisableColliders(GameObject& go);
+
+}  // namespace nr

@@ -43,6 +43,12 @@ SIZES = [
     (r"props/(life_icon|coin|diamond|scroll)", (64, 64)),
     (r"props/check_sigil", (96, 96)),
     (r"bienhinh_[a-z]+", (120, 120)),
+    (r"enemies/dragon_\w+_\d", (240, 160)), (r"enemies/(caster|gunman|archer)_\w+", (160, 200)),
+    (r"enemies/arrow", (96, 24)), (r"enemies/swarm_\d", (160, 160)), (r"enemies/beetle_\d", (160, 100)),
+    (r"enemies/fireball_\d", (96, 64)), (r"enemies/flier_a_\w+", (120, 120)), (r"enemies/flier_b_\w+", (100, 100)),
+    (r"enemies/flier_boss_\w+", (200, 200)), (r"enemies/carrier_\d", (160, 120)), (r"enemies/health_orb", (64, 64)),
+    (r"enemies/chimera_body", (200, 110)), (r"enemies/chimera_head\w*", (110, 90)), (r"enemies/chimera_leg", (40, 80)),
+    (r"enemies/chimera_tail", (120, 60)), (r"enemies/chimera_wing", (140, 100)),
     (r"ui/health_bar_frame", (420, 48)), (r"ui/health_bar_fill", (400, 32)), (r"ui/button_round", (160, 160)),
     (r"ui/icon_\w+", (96, 96)),
 ]

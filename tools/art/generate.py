@@ -16,6 +16,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import backgrounds  # noqa: E402
 import death  # noqa: E402
 import disguise  # noqa: E402
+import enemies  # noqa: E402
 import fx  # noqa: E402
 import hero  # noqa: E402
 import landmarks  # noqa: E402
@@ -23,7 +24,7 @@ import props  # noqa: E402
 import tiles  # noqa: E402
 import ui  # noqa: E402
 
-MODULES = [hero, death, fx, props, landmarks, disguise, ui, tiles, backgrounds]
+MODULES = [hero, death, fx, props, landmarks, disguise, ui, tiles, backgrounds, enemies]
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 

@@ -4,6 +4,7 @@
 #include "enemies/EnemyTypes.h"
 #include "level/LevelTypes.h"
 #include "platform/anim/Animator.h"
+#include "platform/anim/SkeletonRenderer.h"
 #include "platform/audio/AudioInstall.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/fx/ParticleSystem.h"
@@ -27,6 +28,7 @@ void RegisterComponentTypes(TypeRegistry& types) {
   types.Add<TileAnimator>();
   types.Add<ParallaxLayer>();
   types.Add<Animator>();
+  types.Add<SkeletonRenderer>();
   types.Add<ParticleSystem>();
   RegisterAudioTypes(types);
   RegisterUITypes(types);

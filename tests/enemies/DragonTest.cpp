@@ -66,7 +66,9 @@ TEST_F(DragonTest, AWalkingDragonChasesAndBitesAnUnprotectedHero) {
   DragonWalk* d = SpawnAs<DragonWalk>("DragonWalk", {Pos().x + 4, ground + 0.5f});
   Frames(2);
   const int before = Health();
-  ASSERT_TRUE(WaitUntil([&] { return Health() < before; }, 8.0)) << "the dragon's blow lands";
+  ASSERT_TRUE(WaitUntil([&] { return Health() < before; }, 8.0))
+      << "the dragon's blow lands " << d->transform().position().x << "," << d->transform().position().y << " hero "
+      << Pos().x << "," << Pos().y << " sees " << d->canSeePlayer << " attacking " << d->attacking;
   EXPECT_TRUE(d->canSeePlayer || d->attacking);
 }
 

@@ -16,10 +16,10 @@ TEST_F(FlierTest, EachKindWakesAtItsReachAndSleepsAtTheNextCheckBeyondIt) {
     const char* prefab;
     float reach;
   } cases[] = {{"Enemy_FlyA", 13}, {"Enemy_FlyingA", 10}, {"Enemy_FlyBoss", 13}};
-  float y = Pos().y + 3;
+  const float y = Pos().y;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.prefab);
-    Flier* f = SpawnAs<Flier>(c.prefab, {Pos().x + c.reach + 0.5f, y += 3});
+    Flier* f = SpawnAs<Flier>(c.prefab, {Pos().x + c.reach + 0.5f, y});
     f->speed = 0.2f;
     Seconds(0.6);
     EXPECT_FALSE(f->EnemyAwake) << "half a unit beyond its reach";
@@ -81,7 +81,6 @@ TEST_F(FlierTest, TheBigFlierLeavesFourSmallOnesOnTheHerosDiagonals) {
   Ref<GameObject> boss(Spawn("Enemy_FlyBoss", {Pos().x + 30, Pos().y + 6}));
   Frames(2);
   boss->SendMessage("iDied");
-  Frames(1);
   EXPECT_FALSE(Alive(boss));
   std::vector<Vec2> offsets;
   for (GameObject* go : scene().objects())
@@ -89,6 +88,7 @@ TEST_F(FlierTest, TheBigFlierLeavesFourSmallOnesOnTheHerosDiagonals) {
       offsets.push_back(go->transform().position().xy() - Pos());
   ASSERT_EQ(offsets.size(), 4u);
   for (Vec2 d : offsets) {
+    SCOPED_TRACE(testing::Message() << d.x << "," << d.y);
     EXPECT_NEAR(std::fabs(d.x), 2, 0.05);
     EXPECT_NEAR(std::fabs(d.y), 2, 0.05);
   }

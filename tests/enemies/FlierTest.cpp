@@ -5,6 +5,7 @@
 #include "enemies/Flier.h"
 #include "enemies/HPFlyDrogon.h"
 #include "enemies/fireball.h"
+#include "platform/fx/ParticleSystem.h"
 
 namespace nr::test {
 namespace {

@@ -15,7 +15,7 @@ class ShooterTest : public EnemyFixture {
   // A shooter 6 units to the hero's left, its eye at the hero's height, aiming right at him.
   template <class T>
   T* Shooter(const std::string& prefab) {
-    return SpawnAs<T>(prefab, {Pos().x - 6, Pos().y - 1.0f});
+    return SpawnAs<T>(prefab, {Pos().x - 6, Pos().y});
   }
   int Shots(LineShooter& s, double seconds) {
     int shots = 0;
@@ -51,7 +51,7 @@ TEST_F(ShooterTest, ArrowsAndBulletsAgainstTheShield) {
     SCOPED_TRACE(std::string(c.prefab) + (c.shielded ? " shielded" : " open"));
     Start();
     if (c.shielded) Protect();
-    GameObject* go = Spawn(c.prefab, {Pos().x - 6, Pos().y - 1.0f});
+    GameObject* go = Spawn(c.prefab, {Pos().x - 6, Pos().y});
     ASSERT_TRUE(go);
     const int before = Health();
     Seconds(1.0);

@@ -22,6 +22,7 @@ const char* UsageText() {
          "  --input FILE         headless: feed the input script FILE\n"
          "  --dump FILE|-        headless: write the state dump (JSON) to FILE, or - for standard output\n"
          "  --screenshot FILE    headless: render the last frame to the PNG file FILE\n"
+         "  --frame-times FILE   headless: write each frame's wall-clock time (microseconds) to FILE\n"
          "  --content DIR        read the game content from DIR\n"
          "  --level FILE.tmx     play the Tiled map FILE.tmx directly, outside the build list\n"
          "  --write-tiled-project FILE\n"
@@ -64,6 +65,7 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
     else if (a == "--input") o.inputFile = value();
     else if (a == "--dump") o.dumpFile = value();
     else if (a == "--screenshot") o.screenshotFile = value();
+    else if (a == "--frame-times") o.frameTimesFile = value();
     else if (a == "--content") o.contentDir = value();
     else if (a == "--level") o.levelFile = value();
     else if (a == "--write-tiled-project") o.tiledProjectFile = value();
@@ -86,8 +88,9 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
   if (!o.levelFile.empty() && !o.scene.empty()) throw std::invalid_argument("--level and --scene cannot be combined");
   if (!o.levelFile.empty() && (o.levelFile.size() < 5 || o.levelFile.substr(o.levelFile.size() - 4) != ".tmx"))
     throw std::invalid_argument("--level expects a Tiled map (.tmx), got \"" + o.levelFile + "\"");
-  if (!o.headless && (!o.inputFile.empty() || !o.dumpFile.empty() || !o.screenshotFile.empty()))
-    throw std::invalid_argument("--input, --dump and --screenshot need --headless");
+  if (!o.headless && (!o.inputFile.empty() || !o.dumpFile.empty() || !o.screenshotFile.empty() ||
+                      !o.frameTimesFile.empty()))
+    throw std::invalid_argument("--input, --dump, --screenshot and --frame-times need --headless");
   return o;
 }
 

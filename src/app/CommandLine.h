@@ -2,7 +2,8 @@
 // The command line:
 //   nightraven [--scene NAME] [--prefs FILE] [--settings FILE] [--seed N]
 //              [--headless] [--seconds S] [--input FILE] [--dump FILE|-] [--screenshot FILE.png]
-//              [--content DIR] [--level FILE.tmx] [--write-tiled-project FILE] [--help] [--version]
+//              [--frame-times FILE] [--content DIR] [--level FILE.tmx] [--write-tiled-project FILE]
+//              [--help] [--version]
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,6 +22,7 @@ struct Options {
   std::string inputFile;
   std::string dumpFile;     // "-" is standard output
   std::string screenshotFile;
+  std::string frameTimesFile;  // headless: each frame's wall-clock time, for performance checks
   std::string contentDir;
   std::string levelFile;          // a map played directly, outside the build list
   std::string tiledProjectFile;   // write the Tiled project file there and stop

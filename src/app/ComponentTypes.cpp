@@ -3,6 +3,7 @@
 #include "effects/EffectTypes.h"
 #include "enemies/EnemyTypes.h"
 #include "level/LevelTypes.h"
+#include "menus/MenuTypes.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/SkeletonRenderer.h"
 #include "platform/audio/AudioInstall.h"
@@ -37,6 +38,7 @@ void RegisterComponentTypes(TypeRegistry& types) {
   RegisterLevelTypes(types);
   RegisterEnemyTypes(types);
   RegisterEffectTypes(types);
+  RegisterMenuTypes(types);
 }
 
 }  // namespace nr::app

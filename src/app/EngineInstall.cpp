@@ -34,6 +34,7 @@ void InstallEngine(Runtime& rt, const std::string& contentDir) {
   InstallPhysics(rt, fs::exists(physics) ? LoadPhysicsSettings(physics.string()) : PhysicsSettings());
   RenderSettings render;
   render.contentDir = contentDir;
+  render.deferPixels = true;  // runs that never draw (headless, most tests) never rasterise the art
   InstallRendering(rt, render);
   InstallAnimation(rt, contentDir);
   InstallParticles(rt);

@@ -20,9 +20,12 @@ GameContext::GameContext(std::string contentDir, std::unique_ptr<PrefStore> pref
     : contentDir_(std::move(contentDir)), prefs_(std::move(prefs)) {
   rt_ = std::make_unique<Runtime>(*prefs_, seed);
   ads_ = std::make_unique<Advertising>(*rt_);
+  ads_->SetSettings(&settings_);
+  urls_ = std::make_unique<UrlOpener>(*rt_);
   rt_->SetService<Input>(&input_);
   rt_->SetService<Advertising>(ads_.get());
   rt_->SetService<Settings>(&settings_);
+  rt_->SetService<UrlOpener>(urls_.get());
   // A rewarded video still waiting when its scene goes must not call into the next one.
   rt_->AddSystemInstaller([this](Scene&) { ads_->DropPending(); });
   RegisterComponentTypes(types_);

@@ -11,6 +11,7 @@
 #include "platform/input/Input.h"
 #include "platform/services/Advertising.h"
 #include "platform/services/Settings.h"
+#include "platform/services/UrlOpener.h"
 #include "platform/store/PrefStore.h"
 
 namespace nr::app {
@@ -25,6 +26,7 @@ class GameContext {
   PrefStore& prefs() { return *prefs_; }
   Input& input() { return input_; }
   Advertising& ads() { return *ads_; }
+  UrlOpener& urls() { return *urls_; }
   // The service settings (empty unless the binary or a test gives some); a runtime service too.
   Settings& settings() { return settings_; }
   void SetSettings(Settings s) { settings_ = std::move(s); }
@@ -59,6 +61,7 @@ class GameContext {
   TypeRegistry types_;
   Input input_;
   std::unique_ptr<Advertising> ads_;
+  std::unique_ptr<UrlOpener> urls_;
   Settings settings_;
 };
 

@@ -154,6 +154,7 @@ int RunWindowed(GameContext& game, const Options&) {
     render.output = &window.backend();
     InstallRendering(rt, render);
     AdvertisingPanel ad(game.ads(), rt.resources());
+    game.urls().SetHandler([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
     DrawList adList;
     EventRouter router(window, game.input(), rt.GetService<UITextInput>(), ad);
     SDL_StopTextInput();  // on until an input field asks

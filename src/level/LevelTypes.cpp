@@ -13,6 +13,7 @@
 #include "level/HUDTextChild.h"
 #include "level/KillZone.h"
 #include "level/MainEventsLog.h"
+#include "level/ScrollNumb.h"
 #include "level/TouchControl.h"
 #include "level/TouchControlsDisplay.h"
 #include "level/TriggerActive.h"
@@ -34,6 +35,7 @@ void RegisterLevelTypes(TypeRegistry& types) {
   types.Add<HUDTextChild>();
   types.Add<KillZone>();
   types.Add<MainEventsLog>();
+  types.Add<ScrollNumb>();
   types.Add<TouchControl>();
   types.Add<TouchControlsDisplay>();
   types.Add<TriggerActive>();

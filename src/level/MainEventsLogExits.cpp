@@ -100,13 +100,15 @@ void MainEventsLog::MusicOnOff() {
 
 void MainEventsLog::LeaveTo(const std::string& sceneName, int buildIndex) {
   Runtime& rt = runtime();
-  rt.SetTimeScale(1);
   Click();
-  // A scene missing from the build is a logged error and the level plays on; the loading panel
-  // then stays away, so that it does not cover a game that is still running.
+  // A scene missing from the build is a logged error and the level stays as it is (paused behind
+  // its panel when left from the pause panel); the loading panel then stays away.
   const bool exists = sceneName.empty() ? rt.buildList().ByIndex(buildIndex).has_value()
                                         : rt.buildList().ByName(sceneName).has_value();
-  if (exists) Show(LoadingPanel, true);
+  if (exists) {
+    rt.SetTimeScale(1);
+    Show(LoadingPanel, true);
+  }
   if (sceneName.empty()) rt.LoadScene(buildIndex);
   else rt.LoadScene(sceneName);
 }

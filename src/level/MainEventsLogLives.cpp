@@ -117,6 +117,11 @@ void MainEventsLog::live3000() {
 void MainEventsLog::liveVideo() {
   Advertising* ads = runtime().GetService<Advertising>();
   if (!ads) return;
+  if (!ads->enabled()) {
+    // Advertising switched off in the settings: no video to watch.
+    Show(NoVideosCanvas, true);
+    return;
+  }
   // The answer may come after this level is gone; the reference then reads as null.
   Ref<MainEventsLog> self(this);
   ads->RequestRewarded([self](bool completed) {

@@ -3,6 +3,7 @@
 #include "platform/core/TypeRegistry.h"
 #include "player/CameraFollowTarget.h"
 #include "player/CameraTarget.h"
+#include "player/CostumeLook.h"
 #include "player/FiTieu.h"
 #include "player/FiTieuGolden.h"
 #include "player/FiTieuPool.h"
@@ -23,6 +24,7 @@ void RegisterPlayerTypes(TypeRegistry& types) {
   (void)types;
   types.Add<CameraFollowTarget>();
   types.Add<CameraTarget>();
+  types.Add<CostumeLook>();
   types.Add<VongBaoVe>();
   types.Add<Gravity>();
   types.Add<HamMo>();

@@ -42,6 +42,16 @@ cp "$tmp/out" "$tmp/dump1"
 "$bin" --headless --scene Sandbox --seconds 1 --prefs "$tmp/b.json" --seed 3 --dump "$tmp/dump2" --content "$content" 2>/dev/null
 cmp -s "$tmp/dump1" "$tmp/dump2" || fail "two identical runs gave different dumps"
 
+# --frame-times writes one line per frame after its summary line and leaves the dump as it was.
+"$bin" --headless --scene Sandbox --seconds 1 --prefs "$tmp/f.json" --seed 3 --dump "$tmp/dump3" \
+  --frame-times "$tmp/times" --content "$content" 2>/dev/null
+cmp -s "$tmp/dump1" "$tmp/dump3" || fail "--frame-times changed the dump"
+[ "$(grep -vc '^#' "$tmp/times")" -eq 60 ] || fail "--frame-times did not record 60 frames"
+grep -q '^# frames 60 p50 ' "$tmp/times" || fail "--frame-times has no summary line"
+expect_status 1 "unwritable --frame-times" "$bin" --headless --scene Sandbox --seconds 0.1 --prefs "$tmp/f.json" \
+  --frame-times "$tmp/no/such/dir/times" --content "$content"
+one_line_error "unwritable --frame-times"
+
 # --level plays a map file outside the build list, with the base scene it names.
 expect_status 0 "--level" "$bin" --headless --level "$data/tiled/forms/play.tmx" --seconds 1 --prefs "$tmp/l.json" --dump - --content "$content"
 grep -q '"name": *"play"' "$tmp/out" || fail "--level: the dump does not show the scene \"play\""

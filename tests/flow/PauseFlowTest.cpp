@@ -119,22 +119,33 @@ TEST_F(PauseFlowTest, RestartReloadsTheLevelByItsIndexWithTimeRunning) {
   EXPECT_FALSE(Shown(kPause));
 }
 
-TEST_F(PauseFlowTest, BackToTheMissingSelectSceneIsALoggedErrorAndTheLevelPlaysOn) {
-  size_t errors = 0;
+TEST_F(PauseFlowTest, EveryWayHomeLoadsTheMainMenuWithTimeRunningAndNoAdvertisement) {
   for (const char* way : {"BackToMain", "BackToMainNoAds", "BackToMainNoAds2"}) {
-    hub->Pause();
+    LoadScene("Truc1");
+    Frames(2);
+    MainEventsLog* level = Get<MainEventsLog>("MainEventLog");
+    ASSERT_NE(level, nullptr);
+    level->Pause();
     const size_t ads = Ads("interstitial");
-    hub->gameObject().SendMessage(way);
+    level->gameObject().SendMessage(way);
     EXPECT_EQ(Ads("interstitial"), ads) << way << ": no advertisement on the way back";
-    EXPECT_FLOAT_EQ(rt().time().timeScale, 1.0f);
-    Frames(3);
-    EXPECT_EQ(Errors("\"Select\""), ++errors);
-    EXPECT_EQ(scene().name(), "Truc1");
-    EXPECT_FALSE(Shown(kLoading)) << "nothing covers the level that goes on";
+    EXPECT_FLOAT_EQ(rt().time().timeScale, 1.0f) << way;
+    EXPECT_TRUE(Shown(kLoading)) << way;
+    Frames(1);
+    EXPECT_EQ(scene().name(), "Select") << way;
   }
-  const float t = rt().Now();
-  Seconds(0.5);
-  EXPECT_GT(rt().Now(), t);
+}
+
+TEST_F(PauseFlowTest, AWayOutToAMissingSceneIsALoggedErrorAndTheLevelStaysPaused) {
+  hub->nextLevel = "Truc99";
+  hub->Pause();
+  hub->NextLevel();
+  Frames(3);
+  EXPECT_EQ(Errors("\"Truc99\""), 1u);
+  EXPECT_EQ(scene().name(), "Truc1");
+  EXPECT_FLOAT_EQ(rt().time().timeScale, 0.0f) << "the level does not run on behind its pause panel";
+  EXPECT_TRUE(Shown(kPause));
+  EXPECT_FALSE(Shown(kLoading));
 }
 
 TEST_F(PauseFlowTest, NextLevelAsksForAnAdvertisementAndLoadsTheNamedScene) {

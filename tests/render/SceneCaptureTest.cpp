@@ -105,6 +105,18 @@ TEST_F(SceneCaptureTest, PngShowsSortingFlipsAndTilesAtTheirPlaces) {
   }
 }
 
+// A quad far larger than the view goes in pieces, each copied on its own: they must meet exactly.
+TEST_F(SceneCaptureTest, AQuadLargerThanTheViewCoversItWithoutSeams) {
+  SpriteRenderer* strip = MakeSprite("Strip", SpriteNamed("white"), {0.3f, 0.1f, 0}, 10, Color{0, 1, 0, 1});
+  strip->transform().SetLocalScale({41.7f, 13.3f, 1});
+  SurfacePtr shot = RenderSceneToSurface(scene(), 1280, 720, nullptr);
+  ASSERT_TRUE(shot);
+  int off = 0;
+  for (int y = 0; y < 720; ++y)
+    for (int x = 0; x < 1280; ++x) off += !(PixelAt(shot.get(), x, y) == kGreen);
+  EXPECT_EQ(off, 0) << "pixels not covered by the strip";
+}
+
 TEST_F(SceneCaptureTest, OtherShapesGetBlackBarsAroundTheSameView) {
   struct Case {
     int w, h;

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>  // getpid: a temporary folder of this run only
 
 namespace nr {
 namespace {
@@ -89,7 +90,7 @@ TEST(TmxTemplateTest, InstancesTakeTheTemplateAndOverrideWhatTheySet) {
 TEST(TmxTemplateTest, TileTemplatesAreRenumberedIntoTheMapsTileset) {
     const std::string tx = R"(<template><tileset firstgid="1" source="tiles/blocks.tsx"/>)"
                            R"(<object name="Block" gid="3" width="100" height="100"/></template>)";
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "nr_tmx_template_test";
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("nr_tmx_template_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "tiles");
     std::filesystem::copy_file(kForms / "tiles" / "blocks.tsx", dir / "tiles" / "blocks.tsx",
                                std::filesystem::copy_options::overwrite_existing);

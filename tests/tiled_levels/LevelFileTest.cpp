@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <set>
+#include <unistd.h>  // getpid: a temporary folder of this run only
 
 #include "GameFixture.h"
 #include "app/ComponentTypes.h"
@@ -98,7 +99,7 @@ TEST_F(LevelFileTest, ReloadingKeepsTheHerosPlace) {
 }
 
 TEST_F(LevelFileTest, ABrokenMapOnReloadLeavesTheLevelRunning) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "nr_reload_test";
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("nr_reload_test_" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::copy(std::filesystem::path(NR_TEST_DATA_DIR) / "tiled/forms", dir,
                         std::filesystem::copy_options::recursive);

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>  // getpid: a temporary folder of this run only
 
 #include "GameFixture.h"
 #include "platform/core/ContentError.h"
@@ -117,7 +118,7 @@ TEST(TileShapeOutlineTest, FlipsMirrorTheShapeInItsTile) {
 }
 
 TEST_F(TiledFormsLevelTest, ImagesOutsideTheContentAndTheMapsFolderAreRefused) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "nr_outside_image_test";
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("nr_outside_image_test_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   const std::string image = (std::filesystem::path(NR_TEST_DATA_DIR) / "tiled/forms/tiles/blocks.png").string();
   {

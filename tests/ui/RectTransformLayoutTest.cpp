@@ -91,6 +91,35 @@ TEST_F(RectLayoutTest, APositionSetThroughTheTransformIsKeptAndReadBack) {
   EXPECT_NEAR(button->transform().position().x, 440, 1e-3);
 }
 
+// The frame's layout (not a corner query) follows the hierarchy as it changes between frames:
+// a re-parented object, an inactive one moved by code, one added under a moved parent.
+TEST_F(RectLayoutTest, EachFrameLaysOutTheTreeAsItIsNow) {
+  GameObject* left = MakeRect("Left", {-300, 0}, {200, 200});
+  GameObject* right = MakeRect("Right", {300, 0}, {200, 200});
+  GameObject* item = MakeRect("Item", {0, 0}, {20, 20}, left, {0, 0}, {0, 0});  // at the parent's bottom-left
+  GameObject* hidden = MakeRect("Hidden", {0, 0}, {20, 20}, right);
+  hidden->SetActive(false);
+  Frame();
+  auto at = [](GameObject* go) { return go->transform().position().xy(); };
+  EXPECT_NEAR(at(item).x, 240, 1e-3);
+  EXPECT_NEAR(at(item).y, 260, 1e-3);
+
+  item->transform().SetParent(&right->transform(), false);
+  hidden->GetComponent<RectTransform>()->anchoredPosition = {50, 0};
+  right->GetComponent<RectTransform>()->anchoredPosition = {300, 100};
+  Frame();
+  EXPECT_NEAR(at(item).x, 840, 1e-3) << "laid out in its new parent";
+  EXPECT_NEAR(at(item).y, 360, 1e-3);
+  EXPECT_NEAR(at(hidden).x, 990, 1e-3) << "inactive objects are laid out too";
+
+  GameObject* late = MakeRect("Late", {0, 0}, {10, 10}, right, {1, 1}, {1, 1});
+  scene().Destroy(left);
+  right->GetComponent<RectTransform>()->anchoredPosition = {300, 0};
+  Frame();
+  EXPECT_NEAR(at(late).x, 1040, 1e-3);
+  EXPECT_NEAR(at(late).y, 460, 1e-3);
+}
+
 TEST_F(RectLayoutTest, ObjectsBuiltInABatchAreLaidOutWhenTheyWake) {
   // As content loads: fields first, then the objects wake, before any frame or Start.
   scene().BeginBatch();

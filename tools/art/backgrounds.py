@@ -24,11 +24,11 @@ def wrap_xs(x, r):
     return out
 
 
-def periodic(x, terms):
-    """Sum of ridge terms (amplitude, whole frequency, phase, sharpness) periodic over W."""
+def periodic(x, terms, width=W):
+    """Sum of ridge terms (amplitude, whole frequency, phase, sharpness) periodic over width."""
     y = 0.0
     for amp, k, ph, sharp in terms:
-        v = 1.0 - abs(math.sin(math.pi * (k * x / W + ph)))
+        v = 1.0 - abs(math.sin(math.pi * (k * x / width + ph)))
         y += amp * v ** sharp
     return y
 

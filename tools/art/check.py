@@ -27,7 +27,7 @@ ALLOWED = {"svg", "defs", "g", "path", "circle", "ellipse", "rect", "line", "pol
            "linearGradient", "radialGradient", "stop"}
 
 SIZES = [
-    (r"hero/hero_\w+_\d+", (200, 200)),
+    (r"hero/hero_\w+_\d+", (200, 200)), (r"hero/costume/NINJA\d/hero_\w+_\d+", (200, 200)),
     (r"hero/ragdoll_head", (72, 72)), (r"hero/ragdoll_torso", (64, 80)), (r"hero/ragdoll_arm", (40, 80)),
     (r"hero/ragdoll_leg", (56, 96)), (r"fx/flame", (48, 64)), (r"fx/bolt", (48, 48)),
     (r"fx/shuriken", (64, 64)), (r"fx/shield_ring", (220, 220)), (r"fx/dust_puff", (96, 64)),
@@ -51,6 +51,10 @@ SIZES = [
     (r"enemies/chimera_tail", (120, 60)), (r"enemies/chimera_wing", (140, 100)),
     (r"ui/health_bar_frame", (420, 48)), (r"ui/health_bar_fill", (400, 32)), (r"ui/button_round", (160, 160)),
     (r"ui/icon_\w+", (96, 96)),
+    (r"ui/menu/(title|board_\w+)", (1280, 720)), (r"ui/menu/costume_\w+", (200, 200)),
+    (r"ui/menu/(lock)", (64, 64)), (r"ui/menu/glow", (160, 160)),
+    (r"ui/menu/(level_button|node|node_lit)", (120, 120)), (r"ui/menu/panel", (400, 300)),
+    (r"ui/menu/icon_\w+", (96, 96)),
 ]
 
 

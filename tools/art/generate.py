@@ -14,17 +14,19 @@ sys.dont_write_bytecode = True  # keep the tools folder free of __pycache__
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import backgrounds  # noqa: E402
+import costumes  # noqa: E402
 import death  # noqa: E402
 import disguise  # noqa: E402
 import enemies  # noqa: E402
 import fx  # noqa: E402
 import hero  # noqa: E402
 import landmarks  # noqa: E402
+import menu  # noqa: E402
 import props  # noqa: E402
 import tiles  # noqa: E402
 import ui  # noqa: E402
 
-MODULES = [hero, death, fx, props, landmarks, disguise, ui, tiles, backgrounds, enemies]
+MODULES = [hero, death, fx, props, landmarks, disguise, ui, tiles, backgrounds, menu, costumes, enemies]
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 

@@ -77,7 +77,53 @@ def no_lives():
     return normalize(trim(fade(reverb(out, room=0.65, wet=0.28, tail=0.8), 0.001, 0.4)), 0.8)
 
 
+def level_select():
+    """A level chosen on the board: a light koto pluck with a wooden tick."""
+    rng = Rng(407)
+    tick = mul(svf(noise(0.04, rng), 2400.0, q=2.5), perc(0.04, 0.0003, 0.006))
+    note = koto(scale_freq(392.0, "yo", 4), 0.5, variant=1, bright=0.7)
+    return normalize(trim(fade(mix((tick, 0.4), (note, 0.6, 0.005)), 0.001, 0.05)), 0.65)
+
+
+def refuse():
+    """A locked level or a purchase refused: a short muted low double knock."""
+    def knock(f):
+        return lowpass(mul(tone(0.09, f, shape="square"), perc(0.09, 0.001, 0.03)), 900.0)
+    return normalize(fade(mix((knock(164.8), 0.5), (knock(130.8), 0.5, 0.09)), 0.001, 0.02), 0.6)
+
+
+def play():
+    """Play pressed: a rising two-note koto call over a drum hit."""
+    rng = Rng(408)
+    root = 293.66
+    parts = [(koto(scale_freq(root, "yo", 2), 0.6, variant=0, bright=0.7), 0.45, 0.0),
+             (koto(scale_freq(root, "yo", 5), 0.9, variant=2, bright=0.75), 0.5, 0.11),
+             (taiko(80.0, 0.6, rng, 0.8), 0.45, 0.0)]
+    return normalize(trim(fade(reverb(mix(*parts), room=0.5, wet=0.2, tail=0.4), 0.001, 0.2)), 0.8)
+
+
+def buy():
+    """A purchase: coins jingling into a small bell."""
+    rng = Rng(409)
+    parts = []
+    for k, f in enumerate((1760.0, 2093.0, 2349.3, 2637.0)):
+        parts.append((mul(tone(0.25, f), perc(0.25, 0.001, 0.09)), 0.3, 0.045 * k))
+    parts.append((kane(1568.0, 0.8, rng, vel=0.6), 0.35, 0.16))
+    return normalize(trim(fade(mix(*parts), 0.001, 0.15)), 0.75)
+
+
+def win():
+    """A reward granted (gift, video): a quick upward Yo-scale koto run and a gong."""
+    rng = Rng(410)
+    root = 329.63
+    parts = [(koto(scale_freq(root, "yo", deg), 0.7, variant=k % 3, bright=0.7), 0.32, 0.07 * k)
+             for k, deg in enumerate((0, 2, 4, 5, 7))]
+    parts.append((kane(1318.5, 1.0, rng, vel=0.6), 0.3, 0.35))
+    return normalize(trim(fade(reverb(mix(*parts), room=0.6, wet=0.25, tail=0.6), 0.001, 0.3)), 0.8)
+
+
 def build():
     return [("ui/click", click, ()), ("ui/panel_open", panel_open, ()), ("ui/not_enough", not_enough, ()),
             ("ui/finish_fanfare", finish_fanfare, ()), ("ui/game_over", game_over, ()),
-            ("ui/no_lives", no_lives, ())]
+            ("ui/no_lives", no_lives, ()), ("ui/level_select", level_select, ()), ("ui/refuse", refuse, ()),
+            ("ui/play", play, ()), ("ui/buy", buy, ()), ("ui/win", win, ())]

@@ -41,7 +41,9 @@ def image(sprite=None, color=None, raycast=True, **extra):
 
 
 def text(s, size=28, font=None, color="#ffffff", align="MiddleCenter"):
-    f = {"text": s, "fontSize": size, "color": color, "alignment": align, "raycastTarget": False}
+    # Best fit up to the authored size: a translation longer than the English shrinks to its box.
+    f = {"text": s, "fontSize": size, "color": color, "alignment": align, "raycastTarget": False,
+         "resizeTextForBestFit": True, "resizeTextMinSize": min(10, size), "resizeTextMaxSize": size}
     if font:
         f["font"] = font
     return {"type": "Text", "fields": f}

@@ -74,6 +74,9 @@ class Component : public Object {
   // True while the engine has called Awake (and not yet OnDestroy).
   bool awoken() const { return awoken_; }
   bool started() const { return started_; }
+  // The hooks (HookBits) this component's class overrides; all of them for a class that did not
+  // declare its own type with NR_COMPONENT.
+  uint32_t hooks() const { return hooks_; }
 
  protected:
   Component() = default;
@@ -87,6 +90,8 @@ class Component : public Object {
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable was called and OnDisable not yet
   bool startQueued_ = false;
+  uint32_t hooks_ = 0;
+  uint64_t seq_ = 0;  // creation order within the scene
 };
 
 }  // namespace nr

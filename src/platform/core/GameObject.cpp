@@ -39,6 +39,7 @@ void GameObject::RefreshActive(bool parentActive) {
 }
 
 void GameObject::AfterReparent() {
+  scene_.StructureChanged();
   Transform* p = transform_.parent();
   if (p) scene_.RootRemoved(this);
   else scene_.RootAdded(this);

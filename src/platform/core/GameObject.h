@@ -45,8 +45,17 @@ class GameObject : public Object {
   template <class T>
   T* GetComponent() const {
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested()) return t;
+      if (T* t = As<T>(c.get()); t && !c->destroyRequested()) return t;
     return nullptr;
+  }
+  // The component as a T, or null: through the engine's type descriptors for component types,
+  // through the language's cast for anything else (interfaces, classes without their own type).
+  template <class T>
+  static T* As(Component* c) {
+    if constexpr (HasOwnTypeInfo<T> && std::is_base_of_v<Component, T>)
+      return c->GetType().IsA(T::StaticType()) ? static_cast<T*>(c) : nullptr;
+    else
+      return dynamic_cast<T*>(c);
   }
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const;
@@ -87,6 +96,7 @@ class GameObject : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;  // set when the scene adopts the object
   bool everActivated_ = false;
+  bool freeing_ = false;  // in the subtree the scene is freeing now
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
 };
@@ -116,7 +126,7 @@ template <class T>
 void GameObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
   if (!includeInactive && !activeInHierarchy_) return;
   for (auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    if (T* t = As<T>(c.get())) out.push_back(t);
   for (Transform* ch : transform_.children()) ch->gameObject().GetComponentsInChildren<T>(out, includeInactive);
 }
 

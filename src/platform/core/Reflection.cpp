@@ -67,7 +67,7 @@ const MethodInfo* TypeInfo::FindMethod(std::string_view n) const {
   return nullptr;
 }
 
-bool TypeInfo::IsA(const TypeInfo& other) const {
+bool TypeInfo::IsADeep(const TypeInfo& other) const {
   for (const TypeInfo* t = this; t; t = t->base)
     if (t == &other) return true;
   return false;

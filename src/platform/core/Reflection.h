@@ -2,6 +2,7 @@
 // Field and operation reflection. Each component type declares its public fields and the operations
 // reachable by name once, in a static Reflect(TypeBuilder<T>&). That one declaration drives loading
 // from content, copying on Instantiate, the state dump and message dispatch.
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -20,7 +22,9 @@
 namespace nr {
 
 using Json = nlohmann::json;
+class Collider2D;
 class Component;
+struct Collision2D;
 class GameObject;
 class Routine;
 
@@ -214,17 +218,44 @@ struct MethodInfo {
   std::function<void(Component&, const Value&)> invoke;  // the value is already of kind `arg`
 };
 
+// The hooks a component type overrides, so that the scene calls each hook only on the components
+// that have it. Found at compile time from the member pointers' classes (see NR_COMPONENT).
+enum HookBits : uint32_t {
+  kHookFixedUpdate = 1u << 0,
+  kHookUpdate = 1u << 1,
+  kHookLateUpdate = 1u << 2,
+  kHookCollisionEnter = 1u << 3,
+  kHookCollisionStay = 1u << 4,
+  kHookCollisionExit = 1u << 5,
+  kHookTriggerEnter = 1u << 6,
+  kHookTriggerStay = 1u << 7,
+  kHookTriggerExit = 1u << 8,
+  kHookAll = (1u << 9) - 1,
+};
+
 class TypeInfo {
  public:
+  // Types nested deeper than this fall back to walking the base chain in IsA.
+  static constexpr int kMaxDepth = 16;
+
   std::string name;
   const TypeInfo* base = nullptr;
+  int depth = 0;                            // 0 for Component itself
+  const TypeInfo* ancestors[kMaxDepth]{};   // ancestors[d] is the base at depth d (this at `depth`)
+  const std::type_info* cppType = nullptr;  // the C++ class that declared this type
+  uint32_t hooks = 0;                       // HookBits overridden by the type or its bases
   std::function<std::unique_ptr<Component>()> create;  // null for abstract types
   std::vector<FieldInfo> fields;                        // own fields, base fields first via AllFields
   std::vector<MethodInfo> methods;
 
   const FieldInfo* FindField(std::string_view n) const;
   const MethodInfo* FindMethod(std::string_view n) const;
-  bool IsA(const TypeInfo& other) const;
+  // Whether this type is `other` or derives from it: one comparison for all but very deep types.
+  bool IsA(const TypeInfo& other) const {
+    if (other.depth < kMaxDepth) return depth >= other.depth && ancestors[other.depth] == &other;
+    return IsADeep(other);
+  }
+  bool IsADeep(const TypeInfo& other) const;
   template <class F>
   void ForEachField(F&& f) const {
     if (base) base->ForEachField(f);
@@ -309,7 +340,15 @@ const TypeInfo& BuildTypeInfo(const char* name) {
   static const TypeInfo* info = [&] {
     auto* ti = new TypeInfo();  // lives for the whole run
     ti->name = name;
-    if constexpr (!std::is_same_v<Base, void>) ti->base = &Base::StaticType();
+    ti->cppType = &typeid(T);
+    if constexpr (!std::is_same_v<Base, void>) {
+      ti->base = &Base::StaticType();
+      ti->depth = ti->base->depth + 1;
+      ti->hooks = ti->base->hooks;
+      for (int d = 0; d < ti->depth && d < TypeInfo::kMaxDepth; ++d) ti->ancestors[d] = ti->base->ancestors[d];
+    }
+    if (ti->depth < TypeInfo::kMaxDepth) ti->ancestors[ti->depth] = ti;
+    if constexpr (requires { T::NrOverriddenHooks(); }) ti->hooks |= T::NrOverriddenHooks();
     if constexpr (std::is_default_constructible_v<T>) ti->create = [] { return std::unique_ptr<Component>(new T()); };
     TypeBuilder<T> b(*ti);
     T::Reflect(b);
@@ -317,6 +356,18 @@ const TypeInfo& BuildTypeInfo(const char* name) {
   }();
   return *info;
 }
+
+// A hook counts as overridden unless its member pointer still names Component's own declaration.
+template <class P>
+constexpr bool DeclaredByComponent() {
+  return std::is_same_v<P, void (Component::*)()> || std::is_same_v<P, void (Component::*)(const Collision2D&)> ||
+         std::is_same_v<P, void (Component::*)(Collider2D&)>;
+}
+
+// True for component types that declared their own type information with NR_COMPONENT (a class
+// deriving from one without the macro would otherwise answer with its base's).
+template <class T>
+concept HasOwnTypeInfo = requires { typename T::NrSelf; } && std::is_same_v<typename T::NrSelf, T>;
 
 }  // namespace nr
 
@@ -326,5 +377,18 @@ const TypeInfo& BuildTypeInfo(const char* name) {
   using Super = BaseType;                                                                         \
   static const ::nr::TypeInfo& StaticType() { return ::nr::BuildTypeInfo<Type, BaseType>(#Type); } \
   const ::nr::TypeInfo& GetType() const override { return StaticType(); }                         \
+  using NrSelf = Type;                                                                            \
+  static uint32_t NrOverriddenHooks() {                                                           \
+    using ::nr::DeclaredByComponent;                                                              \
+    return (DeclaredByComponent<decltype(&Type::FixedUpdate)>() ? 0u : ::nr::kHookFixedUpdate) |   \
+           (DeclaredByComponent<decltype(&Type::Update)>() ? 0u : ::nr::kHookUpdate) |             \
+           (DeclaredByComponent<decltype(&Type::LateUpdate)>() ? 0u : ::nr::kHookLateUpdate) |     \
+           (DeclaredByComponent<decltype(&Type::OnCollisionEnter2D)>() ? 0u : ::nr::kHookCollisionEnter) | \
+           (DeclaredByComponent<decltype(&Type::OnCollisionStay2D)>() ? 0u : ::nr::kHookCollisionStay) |   \
+           (DeclaredByComponent<decltype(&Type::OnCollisionExit2D)>() ? 0u : ::nr::kHookCollisionExit) |   \
+           (DeclaredByComponent<decltype(&Type::OnTriggerEnter2D)>() ? 0u : ::nr::kHookTriggerEnter) |     \
+           (DeclaredByComponent<decltype(&Type::OnTriggerStay2D)>() ? 0u : ::nr::kHookTriggerStay) |       \
+           (DeclaredByComponent<decltype(&Type::OnTriggerExit2D)>() ? 0u : ::nr::kHookTriggerExit);        \
+  }                                                                                               \
                                                                                                   \
  private:

@@ -15,6 +15,7 @@ Scene::~Scene() { UnloadAll(); }
 GameObject* Scene::CreateObject(const std::string& name, Transform* parent) {
   auto go = std::make_unique<GameObject>(*this, name);
   GameObject* raw = go.get();
+  ++structureVersion_;
   owned_.push_back(std::move(go));
   objects_.push_back(raw);
   BeginBatch();  // an object with no components yet: nothing wakes before its parent link is set
@@ -38,6 +39,11 @@ void Scene::RootRemoved(GameObject* go) { roots_.erase(std::remove(roots_.begin(
 
 void Scene::OnComponentAdded(Component& c) {
   components_.push_back(&c);
+  ++structureVersion_;
+  c.seq_ = nextSeq_++;
+  const TypeInfo& type = c.GetType();
+  c.hooks_ = typeid(c) == *type.cppType ? type.hooks : kHookAll;
+  Track(c);
   GameObject& go = c.gameObject();
   if (!go.activeInHierarchy()) return;
   if (inBatch()) {
@@ -47,7 +53,25 @@ void Scene::OnComponentAdded(Component& c) {
   WakeComponent(c);
 }
 
+void Scene::Track(Component& c) {
+  if (!c.isActiveAndEnabled()) return;
+  if (c.hooks_ & kHookFixedUpdate) fixedUpdates_.Add(&c, c.seq_);
+  if (c.hooks_ & kHookUpdate) updates_.Add(&c, c.seq_);
+  if (c.hooks_ & kHookLateUpdate) lateUpdates_.Add(&c, c.seq_);
+}
+
+void Scene::Untrack(Component& c) {
+  if (!c.isActiveAndEnabled()) Forget(c);
+}
+
+void Scene::Forget(Component& c) {
+  if (c.hooks_ & kHookFixedUpdate) fixedUpdates_.Remove(c.seq_);
+  if (c.hooks_ & kHookUpdate) updates_.Remove(c.seq_);
+  if (c.hooks_ & kHookLateUpdate) lateUpdates_.Remove(c.seq_);
+}
+
 void Scene::OnActivated(GameObject& go) {
+  for (auto& c : go.components_) Track(*c);
   if (inBatch()) {
     batchPending_.push_back(&go);
     return;
@@ -86,12 +110,15 @@ void Scene::DisableComponent(Component& c) {
 }
 
 void Scene::OnDeactivated(GameObject& go) {
+  for (auto& c : go.components_) Untrack(*c);
   for (size_t i = 0; i < go.components_.size(); ++i) DisableComponent(*go.components_[i]);
   for (auto& c : go.components_) scheduler_.StopAll(*c);
 }
 
 void Scene::SetComponentEnabled(Component& c, bool enabled) {
   c.enabled_ = enabled;
+  if (enabled) Track(c);
+  else Untrack(c);
   if (!c.gameObject().activeInHierarchy() || inBatch()) return;
   if (enabled) WakeComponent(c);
   else DisableComponent(c);
@@ -118,30 +145,26 @@ void Scene::RunStarts() {
   startQueue_.clear();
 }
 
+// Each pass visits the components that existed when it began, in creation order; those added by a
+// hook wait for the next pass.
 void Scene::RunFixedUpdate() {
   RunStarts();
-  const size_t n = components_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
+  fixedUpdates_.Run(nextSeq_, [&](Component* c) {
     if (c->started_ && c->isActiveAndEnabled()) Guard(*c, "FixedUpdate", [&] { c->FixedUpdate(); });
-  }
+  });
 }
 
 void Scene::RunUpdate() {
   RunStarts();
-  const size_t n = components_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
+  updates_.Run(nextSeq_, [&](Component* c) {
     if (c->started_ && c->isActiveAndEnabled()) Guard(*c, "Update", [&] { c->Update(); });
-  }
+  });
 }
 
 void Scene::RunLateUpdate() {
-  const size_t n = components_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
+  lateUpdates_.Run(nextSeq_, [&](Component* c) {
     if (c->started_ && c->isActiveAndEnabled()) Guard(*c, "LateUpdate", [&] { c->LateUpdate(); });
-  }
+  });
 }
 
 void Scene::GuardFailed(Component& c, const char* what, const char* message) {
@@ -294,10 +317,13 @@ void Scene::Destroy(Component* c, float delay) {
   DisableComponent(*c);
   scheduler_.StopAll(*c);
   c->destroyRequested_ = true;
+  ++structureVersion_;
+  Forget(*c);
   componentDestroyQueue_.push_back(c);
 }
 
 void Scene::MarkDestroyed(GameObject& go) {
+  ++structureVersion_;
   // Children first see their parent going away; each object is deactivated (OnDisable) now and
   // freed at the end of the frame.
   if (go.activeInHierarchy()) {
@@ -308,6 +334,7 @@ void Scene::MarkDestroyed(GameObject& go) {
   go.destroyRequested_ = true;
   for (auto& c : go.components_) {
     c->destroyRequested_ = true;
+    Forget(*c);
     scheduler_.StopAll(*c);
   }
   std::vector<Transform*> children = go.transform_.children();  // OnDisable may re-parent
@@ -336,9 +363,11 @@ void Scene::ProcessDestroyed() {
     deadComps.push_back(c);
   }
   componentDestroyQueue_.clear();
+  if (!deadComps.empty()) ++structureVersion_;
   for (Component* c : deadComps) {
     if (c->awoken_) Guard(*c, "OnDestroy", [&] { c->OnDestroy(); });
     auto& list = c->gameObject().components_;
+    Forget(*c);
     components_.erase(std::remove(components_.begin(), components_.end(), c), components_.end());
     startQueue_.erase(std::remove(startQueue_.begin(), startQueue_.end(), c), startQueue_.end());
     list.erase(std::remove_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; }), list.end());
@@ -360,9 +389,13 @@ void Scene::FreeObject(GameObject* go) {
   for (GameObject* g : tree)
     for (auto& c : g->components_)
       if (c->awoken_) Guard(*c, "OnDestroy", [&] { c->OnDestroy(); });
+  for (GameObject* g : tree)
+    for (auto& c : g->components_) Forget(*c);
   go->transform_.DetachFromParent();
   RootRemoved(go);
-  auto dead = [&](GameObject* g) { return std::find(tree.begin(), tree.end(), g) != tree.end(); };
+  for (GameObject* g : tree) g->freeing_ = true;
+  ++structureVersion_;
+  auto dead = [](const GameObject* g) { return g->freeing_; };
   components_.erase(std::remove_if(components_.begin(), components_.end(),
                                    [&](Component* c) { return dead(&c->gameObject()); }),
                     components_.end());
@@ -391,6 +424,9 @@ void Scene::UnloadAll() {
   owned_.clear();
   objects_.clear();
   components_.clear();
+  fixedUpdates_.Clear();
+  updates_.Clear();
+  lateUpdates_.Clear();
 }
 
 void Scene::SortSystems() {

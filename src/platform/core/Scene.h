@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/HookList.h"
 #include "platform/core/Scheduler.h"
 #include "platform/core/SceneSystem.h"
 
@@ -91,6 +92,10 @@ class Scene {
   void OnDeactivated(GameObject& go);  // object became inactive in hierarchy
   void SetComponentEnabled(Component& c, bool enabled);
   bool inBatch() const { return batchDepth_ > 0; }
+  // Changes whenever an object or component joins or leaves the scene, an object is re-parented or
+  // destroyed: for caches of the hierarchy and of what objects hold.
+  uint64_t structureVersion() const { return structureVersion_; }
+  void StructureChanged() { ++structureVersion_; }
   void RootAdded(GameObject* go);
   void RootRemoved(GameObject* go);
 
@@ -107,6 +112,11 @@ class Scene {
   void FreeObject(GameObject* go);
   void SortSystems();
   void GuardFailed(Component& c, const char* what, const char* message);
+  // Keeps the per-hook lists in step: Track after a change that may have made the component active
+  // and enabled, Untrack after one that may have ended it, Forget when it is freed.
+  void Track(Component& c);
+  void Untrack(Component& c);
+  void Forget(Component& c);
 
   struct TimedDestroy {
     Ref<GameObject> go;
@@ -129,6 +139,9 @@ class Scene {
   std::vector<TimedDestroy> timedDestroys_;
   std::vector<std::unique_ptr<SceneSystem>> systems_;
   std::unordered_map<std::type_index, SceneSystem*> systemIndex_;
+  HookList fixedUpdates_, updates_, lateUpdates_;
+  uint64_t nextSeq_ = 0;
+  uint64_t structureVersion_ = 0;
   int batchDepth_ = 0;
   bool unloading_ = false;
 };

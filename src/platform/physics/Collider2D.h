@@ -105,6 +105,11 @@ class Collider2D : public Component {
   unsigned syncedVersion_ = 0;
   int builtLayer_ = -1;
   uint32_t id_ = 0;  // creation order in the world, for a deterministic contact order
+  // The contact hooks overridden on this collider's object and its body's, as the contact tracker
+  // last found them, and what that finding was for.
+  uint32_t contactHooks_ = 0;
+  uint64_t contactHooksVersion_ = ~uint64_t{0};
+  const Rigidbody2D* contactHooksBody_ = nullptr;
   size_t worldIndex_ = 0;
   bool problemReported_ = false;
   bool missingWorldReported_ = false;

@@ -14,11 +14,22 @@ namespace nr {
 namespace {
 uint64_t PairKey(uint32_t lo, uint32_t hi) { return (static_cast<uint64_t>(lo) << 32) | hi; }
 bool KeyHas(uint64_t key, uint32_t id) { return static_cast<uint32_t>(key >> 32) == id || static_cast<uint32_t>(key) == id; }
+
+// The contact hooks the components of a collider's object and of its body's object override.
+uint32_t ContactHooksOf(const Collider2D& c, const Rigidbody2D* body) {
+  uint32_t hooks = 0;
+  for (const auto& comp : c.gameObject().components()) hooks |= comp->hooks();
+  if (body && &body->gameObject() != &c.gameObject())
+    for (const auto& comp : body->gameObject().components()) hooks |= comp->hooks();
+  return hooks;
+}
+
+constexpr uint32_t kPointReaders = kHookCollisionEnter | kHookCollisionStay;
 }  // namespace
 
 void ContactTracker::Collect(b2World& world) {
   current_.clear();
-  uint32_t seq = 0;
+  rawPoints_.clear();
   for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
     if (!c->IsTouching() || !c->IsEnabled()) continue;
     b2Fixture* fa = c->GetFixtureA();
@@ -31,7 +42,6 @@ void ContactTracker::Collect(b2World& world) {
     Collider2D* second = swapped ? ca : cb;
     Pair& p = current_.emplace_back();
     p.key = PairKey(first->id_, second->id_);
-    p.seq = seq++;
     p.a = first;
     p.b = second;
     p.bodyA = first->rigidbody_;
@@ -43,55 +53,78 @@ void ContactTracker::Collect(b2World& world) {
     Vec2 vb = second->rigidbody_ ? second->rigidbody_->preStepVelocity_ : Vec2{};
     p.relativeVelocity = vb - va;
     p.count = 0;
-    if (p.trigger) continue;
+    p.points = static_cast<uint32_t>(rawPoints_.size());
+    p.heard = HooksOf(*first) | HooksOf(*second);
+    // Contact points only for someone who reads them (resting crates have nobody).
+    if (p.trigger || !(p.heard & kPointReaders)) continue;
     const b2Manifold* m = c->GetManifold();
     b2WorldManifold wm;
     c->GetWorldManifold(&wm);
     // Box2D's normal points from fixture A to fixture B; ours from `second` toward `first`.
     Vec2 n = swapped ? ToVec2(wm.normal) : -ToVec2(wm.normal);
-    for (int i = 0; i < m->pointCount && p.count < kMaxContactPoints2D; ++i)
-      p.points[static_cast<size_t>(p.count++)] = {ToVec2(wm.points[i]), n, wm.separations[i], m->points[i].normalImpulse,
-                                                  m->points[i].tangentImpulse};
+    for (int i = 0; i < m->pointCount && p.count < kMaxContactPoints2D; ++i, ++p.count)
+      rawPoints_.push_back({ToVec2(wm.points[i]), n, wm.separations[i], m->points[i].normalImpulse,
+                            m->points[i].tangentImpulse});
   }
 
-  std::sort(current_.begin(), current_.end(),
-            [](const Pair& x, const Pair& y) { return x.key < y.key || (x.key == y.key && x.seq < y.seq); });
-  // One pair per collider pair: chains and split polygons touch through several fixtures.
-  size_t w = 0;
-  for (size_t r = 0; r < current_.size(); ++r) {
-    if (w > 0 && current_[w - 1].key == current_[r].key) {
-      Pair& into = current_[w - 1];
-      const Pair& from = current_[r];
-      for (int i = 0; i < from.count && into.count < kMaxContactPoints2D; ++i)
-        into.points[static_cast<size_t>(into.count++)] = from.points[static_cast<size_t>(i)];
+  // Sort small keys, not the pairs, then gather the pairs in key order, merging one collider pair's
+  // several fixture contacts (chains and split polygons) into one.
+  order_.clear();
+  for (uint32_t k = 0; k < current_.size(); ++k) order_.push_back({current_[k].key, k});
+  std::sort(order_.begin(), order_.end(),
+            [](const SortKey& x, const SortKey& y) { return x.key < y.key || (x.key == y.key && x.index < y.index); });
+  merged_.clear();
+  points_.clear();
+  for (const SortKey& k : order_) {
+    const Pair& from = current_[k.index];
+    const bool more = !merged_.empty() && merged_.back().key == from.key;
+    if (!more) {
+      merged_.push_back(from);
+      merged_.back().points = static_cast<uint32_t>(points_.size());
+      merged_.back().count = 0;
+    }
+    // A pair's points stay together: the pairs of one key follow each other.
+    Pair& into = merged_.back();
+    for (int i = 0; i < from.count && into.count < kMaxContactPoints2D; ++i, ++into.count)
+      points_.push_back(rawPoints_[from.points + static_cast<uint32_t>(i)]);
+    if (more) {
       into.trigger = into.trigger || from.trigger;
+      into.heard |= from.heard;
       into.sensorA = into.sensorA || from.sensorA;
       into.sensorB = into.sensorB || from.sensorB;
-      continue;
     }
-    if (w != r) current_[w] = current_[r];
-    ++w;
   }
-  current_.erase(current_.begin() + static_cast<long>(w), current_.end());
+  current_.swap(merged_);
 
   size_t i = 0, j = 0;
   while (i < previous_.size() || j < current_.size()) {
     if (j == current_.size() || (i < previous_.size() && previous_[i].key < current_[j].key)) {
       Queue(Phase::Exit, previous_[i++]);
     } else if (i == previous_.size() || current_[j].key < previous_[i].key) {
-      Queue(Phase::Enter, current_[j++]);
+      Queue(Phase::Enter, current_[j], points_.data());
+      ++j;
     } else {
       if (previous_[i].trigger != current_[j].trigger) {  // a trigger flag flipped while touching
         Queue(Phase::Exit, previous_[i]);
-        Queue(Phase::Enter, current_[j]);
+        Queue(Phase::Enter, current_[j], points_.data());
       } else {
-        Queue(Phase::Stay, current_[j]);
+        Queue(Phase::Stay, current_[j], points_.data());
       }
       ++i;
       ++j;
     }
   }
   previous_.swap(current_);
+}
+
+uint32_t ContactTracker::HooksOf(Collider2D& c) const {
+  const uint64_t version = scene_.structureVersion();
+  if (c.contactHooksVersion_ != version || c.contactHooksBody_ != c.rigidbody_) {
+    c.contactHooks_ = ContactHooksOf(c, c.rigidbody_);
+    c.contactHooksVersion_ = version;
+    c.contactHooksBody_ = c.rigidbody_;
+  }
+  return c.contactHooks_;
 }
 
 void ContactTracker::ColliderRemoved(const Collider2D& collider) {
@@ -107,15 +140,22 @@ void ContactTracker::ColliderRemoved(const Collider2D& collider) {
   previous_.erase(previous_.begin() + static_cast<long>(w), previous_.end());
 }
 
-void ContactTracker::Queue(Phase phase, const Pair& pair) {
+void ContactTracker::Queue(Phase phase, const Pair& pair, const ContactPoint2D* points) {
+  // Stays are the bulk of the events; skip the ones nobody on either side listens to.
+  if (phase == Phase::Stay && !(pair.heard & (pair.trigger ? kHookTriggerStay : kHookCollisionStay))) return;
   Event& e = events_.emplace_back();
   e.phase = phase;
   e.pair = pair;
-  if (phase == Phase::Exit) e.pair.count = 0;
+  if (phase == Phase::Exit || !points) e.pair.count = 0;
+  for (int i = 0; i < e.pair.count; ++i) e.points[static_cast<size_t>(i)] = points[pair.points + static_cast<uint32_t>(i)];
 }
 
 void ContactTracker::Clear() {
   current_.clear();
+  merged_.clear();
+  order_.clear();
+  rawPoints_.clear();
+  points_.clear();
   previous_.clear();
   events_.clear();
 }
@@ -147,13 +187,13 @@ void ContactTracker::DeliverEvent(const Event& e) {
 }
 
 template <class F>
-void ContactTracker::Send(GameObject& go, const char* what, F&& call) {
+void ContactTracker::Send(GameObject& go, const char* what, uint32_t hook, F&& call) {
   if (!go.activeInHierarchy() || go.destroyRequested()) return;
   const auto& comps = go.components();
   // Every component hears it, disabled ones included; index loop as callbacks may add components.
   for (size_t i = 0; i < comps.size(); ++i) {
     Component* c = comps[i].get();
-    if (c->destroyRequested()) continue;
+    if (c->destroyRequested() || !(c->hooks() & hook)) continue;  // the others' hooks do nothing
     scene_.Guard(*c, what, [&] { call(*c); });
     if (!go.activeInHierarchy()) return;
   }
@@ -174,8 +214,9 @@ void ContactTracker::DeliverSide(const Event& e, Collider2D& self, Collider2D& o
         case Phase::Exit: c.OnTriggerExit2D(other); break;
       }
     };
-    Send(first, kNames[phase], call);
-    if (second && !selfIsSensor) Send(*second, kNames[phase], call);
+    static constexpr uint32_t kHooks[] = {kHookTriggerEnter, kHookTriggerStay, kHookTriggerExit};
+    Send(first, kNames[phase], kHooks[phase], call);
+    if (second && !selfIsSensor) Send(*second, kNames[phase], kHooks[phase], call);
     return;
   }
 
@@ -189,7 +230,7 @@ void ContactTracker::DeliverSide(const Event& e, Collider2D& self, Collider2D& o
   col.relativeVelocity = flip ? -e.pair.relativeVelocity : e.pair.relativeVelocity;
   col.contactCount = e.pair.count;
   for (int i = 0; i < e.pair.count; ++i) {
-    ContactPoint2D p = e.pair.points[static_cast<size_t>(i)];
+    ContactPoint2D p = e.points[static_cast<size_t>(i)];
     if (flip) p.normal = -p.normal;
     col.points[static_cast<size_t>(i)] = p;
   }
@@ -200,8 +241,9 @@ void ContactTracker::DeliverSide(const Event& e, Collider2D& self, Collider2D& o
       case Phase::Exit: c.OnCollisionExit2D(col); break;
     }
   };
-  Send(first, kNames[phase], call);
-  if (second) Send(*second, kNames[phase], call);
+  static constexpr uint32_t kHooks[] = {kHookCollisionEnter, kHookCollisionStay, kHookCollisionExit};
+  Send(first, kNames[phase], kHooks[phase], call);
+  if (second) Send(*second, kNames[phase], kHooks[phase], call);
 }
 
 }  // namespace nr

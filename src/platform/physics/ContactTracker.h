@@ -41,29 +41,39 @@ class ContactTracker {
   enum class Phase : uint8_t { Enter, Stay, Exit };
   struct Pair {
     uint64_t key = 0;  // the two colliders' ids, lower first
-    uint32_t seq = 0;  // order of discovery, to keep merged contact points in a fixed order
     Ref<Collider2D> a, b;
     Ref<Rigidbody2D> bodyA, bodyB;
     bool trigger = false;
     bool sensorA = false, sensorB = false;  // which side's own shape is the trigger
+    uint32_t heard = 0;       // contact hooks overridden on either side (HookBits)
     Vec2 relativeVelocity{};  // b's velocity minus a's
-    int count = 0;
-    std::array<ContactPoint2D, kMaxContactPoints2D> points{};  // normals point from b toward a
+    int count = 0;        // contact points, normals pointing from b toward a,
+    uint32_t points = 0;  // found from here on in the step's point list
   };
   struct Event {
     Phase phase = Phase::Stay;
     Pair pair;
+    std::array<ContactPoint2D, kMaxContactPoints2D> points{};
   };
 
-  void Queue(Phase phase, const Pair& pair);
+  // Exits carry no points; the others read theirs from `points` (the step's point list).
+  void Queue(Phase phase, const Pair& pair, const ContactPoint2D* points = nullptr);
+  uint32_t HooksOf(Collider2D& c) const;
   void DeliverEvent(const Event& e);
   void DeliverSide(const Event& e, Collider2D& self, Collider2D& other, Rigidbody2D* selfBody,
                    Rigidbody2D* otherBody, bool flip, bool selfIsSensor);
   template <class F>
-  void Send(GameObject& go, const char* what, F&& call);
+  void Send(GameObject& go, const char* what, uint32_t hook, F&& call);
+
+  struct SortKey {
+    uint64_t key;
+    uint32_t index;  // into current_, which is also the order of discovery
+  };
 
   Scene& scene_;
-  std::vector<Pair> current_, previous_;
+  std::vector<Pair> current_, previous_, merged_;
+  std::vector<ContactPoint2D> rawPoints_, points_;  // by fixture contact, then by merged pair
+  std::vector<SortKey> order_;
   std::vector<Event> events_;
   bool delivering_ = false;
 };

@@ -138,7 +138,7 @@ void PhysicsWorld::UnregisterCollider(Collider2D& c) {
 Rigidbody2D* PhysicsWorld::BodyFor(const Collider2D& c) const {
   for (const Transform* t = &c.transform(); t; t = t->parent())
     for (const auto& comp : t->gameObject().components())
-      if (auto* rb = dynamic_cast<Rigidbody2D*>(comp.get()); rb && rb->body_ && !rb->leaving_ && !rb->destroyRequested())
+      if (auto* rb = GameObject::As<Rigidbody2D>(comp.get()); rb && rb->body_ && !rb->leaving_ && !rb->destroyRequested())
         return rb;
   return nullptr;
 }
@@ -151,7 +151,7 @@ void PhysicsWorld::RehomeSubtree(GameObject& root) {
     walk_.pop_back();
     if (!go->activeInHierarchy()) continue;
     for (const auto& comp : go->components()) {
-      auto* c = dynamic_cast<Collider2D*>(comp.get());
+      auto* c = GameObject::As<Collider2D>(comp.get());
       if (!c || !c->registered_ || c->world_ != this) continue;
       Rigidbody2D* want = BodyFor(*c);
       if (want != c->rigidbody_) c->AttachTo(want);
@@ -190,15 +190,23 @@ void PhysicsWorld::FixedStep(float dt) {
 
   // Deepest bodies first: a body's write moves its descendants with it, and a descendant body
   // then picks that motion up at the next step (carried by a moving parent).
+  // bodies_[i] has worldIndex_ i, so one pass per depth, deepest first, gives that order without a
+  // sort (depths are few).
   writeOrder_.clear();
+  int deepest = 0;
   for (Rigidbody2D* rb : bodies_) {
     int depth = 0;
     for (const Transform* t = rb->transform().parent(); t; t = t->parent()) ++depth;
     writeOrder_.emplace_back(depth, rb);
+    deepest = std::max(deepest, depth);
   }
-  std::sort(writeOrder_.begin(), writeOrder_.end(), [](const auto& x, const auto& y) {
-    return x.first != y.first ? x.first > y.first : x.second->worldIndex_ < y.second->worldIndex_;
-  });
+  if (deepest > 0) {
+    byDepth_.clear();
+    for (int d = deepest; d >= 0; --d)
+      for (const auto& entry : writeOrder_)
+        if (entry.first == d) byDepth_.push_back(entry);
+    writeOrder_.swap(byDepth_);
+  }
   for (auto& entry : writeOrder_) entry.second->AfterStep();
 
   tracker_.Collect(*world_);

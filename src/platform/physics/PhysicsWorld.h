@@ -104,6 +104,7 @@ class PhysicsWorld final : public SceneSystem {
   std::vector<Collider2D*> colliders_;
   std::vector<Collider2D*> dirtyShapes_;
   std::vector<std::pair<int, Rigidbody2D*>> writeOrder_;
+  std::vector<std::pair<int, Rigidbody2D*>> byDepth_;
   std::vector<Collider2D*> scratch_;
   std::vector<Collider2D*> overlapScratch_;
   std::vector<GameObject*> walk_;

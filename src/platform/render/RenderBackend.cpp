@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/render/Texture.h"
 
@@ -102,6 +103,14 @@ void RenderBackend::DrawPrimitives(const DrawList& list, const Rect& view) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   const auto& indices = list.indices();
   const int vertexCount = static_cast<int>(vertices_.size());
+  const SDL_Vertex* v = vertices_.data();
+  auto geometry = [&](SDL_Texture* tex, uint32_t first, uint32_t count) {
+    if (count == 0) return;
+    SDL_RenderGeometryRaw(renderer_, tex, &v->position.x, sizeof(SDL_Vertex), &v->color, sizeof(SDL_Vertex),
+                          &v->tex_coord.x, sizeof(SDL_Vertex), vertexCount, indices.data() + first,
+                          static_cast<int>(count), sizeof(uint32_t));
+    ++drawCalls_;
+  };
   for (const DrawCommand& cmd : list.commands()) {
     if (cmd.indexCount == 0) continue;
     SDL_Texture* tex = nullptr;
@@ -109,14 +118,97 @@ void RenderBackend::DrawPrimitives(const DrawList& list, const Rect& view) {
       tex = Upload(*cmd.texture);
       if (!tex) continue;
     }
-    const SDL_Vertex* v = vertices_.data();
-    SDL_RenderGeometryRaw(renderer_, tex, &v->position.x, sizeof(SDL_Vertex), &v->color, sizeof(SDL_Vertex),
-                          &v->tex_coord.x, sizeof(SDL_Vertex), vertexCount, indices.data() + cmd.firstIndex,
-                          static_cast<int>(cmd.indexCount), sizeof(uint32_t));
-    ++drawCalls_;
+    if (!tex) {
+      geometry(nullptr, cmd.firstIndex, cmd.indexCount);
+      continue;
+    }
+    // Axis-aligned quads are copies, which the software renderer blits instead of filling
+    // triangles; the rest go as triangles, in order.
+    const uint32_t end = cmd.firstIndex + cmd.indexCount;
+    uint32_t run = cmd.firstIndex;
+    for (uint32_t i = cmd.firstIndex; i + 6 <= end; i += 6) {
+      Copy copy;
+      if (!AsCopy(indices.data() + i, *cmd.texture, copy)) continue;
+      geometry(tex, run, i - run);
+      run = i + 6;
+      DrawCopy(tex, copy);
+    }
+    geometry(tex, run, end - run);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+}
+
+bool RenderBackend::AsCopy(const uint32_t* idx, const Texture& texture, Copy& out) const {
+  // Two triangles over four distinct vertices...
+  uint32_t corner[4];
+  int n = 0;
+  for (int k = 0; k < 6; ++k) {
+    bool seen = false;
+    for (int j = 0; j < n; ++j) seen = seen || corner[j] == idx[k];
+    if (seen) continue;
+    if (n == 4 || idx[k] >= vertices_.size()) return false;
+    corner[n++] = idx[k];
+  }
+  if (n != 4) return false;
+  // ...on two columns and two rows, with texture coordinates that follow the columns and rows and
+  // one colour.
+  // Corners computed along different paths (pieces of a strip) may differ in the last bits.
+  constexpr float kSamePixel = 1e-3f, kSameTexel = 1e-6f;
+  auto near = [](float x, float y, float tolerance) { return std::fabs(x - y) <= tolerance; };
+  const SDL_Vertex& a = vertices_[corner[0]];
+  float xs[2] = {a.position.x, a.position.x}, ys[2] = {a.position.y, a.position.y};
+  for (uint32_t c : corner) {
+    const SDL_FPoint p = vertices_[c].position;
+    if (!near(p.x, xs[0], kSamePixel)) xs[1] = p.x;
+    if (!near(p.y, ys[0], kSamePixel)) ys[1] = p.y;
+  }
+  if (near(xs[0], xs[1], kSamePixel) || near(ys[0], ys[1], kSamePixel)) return false;
+  float us[2] = {0, 0}, vs[2] = {0, 0};
+  bool haveU[2] = {false, false}, haveV[2] = {false, false};
+  int cornersSeen = 0;
+  for (uint32_t c : corner) {
+    const SDL_Vertex& q = vertices_[c];
+    if (std::memcmp(&q.color, &a.color, sizeof(SDL_Color)) != 0) return false;
+    const int col = near(q.position.x, xs[0], kSamePixel) ? 0 : (near(q.position.x, xs[1], kSamePixel) ? 1 : -1);
+    const int row = near(q.position.y, ys[0], kSamePixel) ? 0 : (near(q.position.y, ys[1], kSamePixel) ? 1 : -1);
+    if (col < 0 || row < 0) return false;
+    cornersSeen |= 1 << (col * 2 + row);
+    if (haveU[col] && !near(us[col], q.tex_coord.x, kSameTexel)) return false;
+    if (haveV[row] && !near(vs[row], q.tex_coord.y, kSameTexel)) return false;
+    us[col] = q.tex_coord.x;
+    vs[row] = q.tex_coord.y;
+    haveU[col] = haveV[row] = true;
+  }
+  if (cornersSeen != 0xF || us[0] == us[1] || vs[0] == vs[1]) return false;
+  // Whole output pixels, so that pieces of one strip meet without a seam.
+  const int left = static_cast<int>(std::lround(std::min(xs[0], xs[1])));
+  const int right = static_cast<int>(std::lround(std::max(xs[0], xs[1])));
+  const int top = static_cast<int>(std::lround(std::min(ys[0], ys[1])));
+  const int bottom = static_cast<int>(std::lround(std::max(ys[0], ys[1])));
+  const bool leftU = xs[0] < xs[1] ? us[0] < us[1] : us[1] < us[0];  // u grows to the right
+  const bool topV = ys[0] < ys[1] ? vs[0] < vs[1] : vs[1] < vs[0];    // v grows downwards
+  const float tw = static_cast<float>(texture.width()), th = static_cast<float>(texture.height());
+  const int su0 = static_cast<int>(std::lround(std::min(us[0], us[1]) * tw));
+  const int su1 = static_cast<int>(std::lround(std::max(us[0], us[1]) * tw));
+  const int sv0 = static_cast<int>(std::lround(std::min(vs[0], vs[1]) * th));
+  const int sv1 = static_cast<int>(std::lround(std::max(vs[0], vs[1]) * th));
+  out.dst = SDL_Rect{left, top, right - left, bottom - top};
+  out.src = SDL_Rect{su0, sv0, su1 - su0, sv1 - sv0};
+  out.flip = static_cast<SDL_RendererFlip>((leftU ? 0 : SDL_FLIP_HORIZONTAL) | (topV ? 0 : SDL_FLIP_VERTICAL));
+  out.color = a.color;
+  return true;
+}
+
+void RenderBackend::DrawCopy(SDL_Texture* tex, const Copy& c) {
+  if (c.dst.w <= 0 || c.dst.h <= 0 || c.src.w <= 0 || c.src.h <= 0) return;
+  SDL_SetTextureColorMod(tex, c.color.r, c.color.g, c.color.b);
+  SDL_SetTextureAlphaMod(tex, c.color.a);
+  if (c.flip == SDL_FLIP_NONE) SDL_RenderCopy(renderer_, tex, &c.src, &c.dst);
+  else SDL_RenderCopyEx(renderer_, tex, &c.src, &c.dst, 0, nullptr, c.flip);
+  SDL_SetTextureColorMod(tex, 255, 255, 255);
+  SDL_SetTextureAlphaMod(tex, 255);
+  ++drawCalls_;
 }
 
 }  // namespace nr

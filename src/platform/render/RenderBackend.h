@@ -1,8 +1,10 @@
 #pragma once
 // Draws frames through an SDL renderer (a window's, or a software renderer writing into a surface).
 // The camera's 16:9 view fills the largest centred 16:9 rectangle of the output; the rest is black.
-// Textures are uploaded on first use and again when their pixels change; each draw command of the
-// list is one SDL_RenderGeometry call. Buffers are kept between frames.
+// Textures are uploaded on first use and again when their pixels change. A textured quad that is an
+// axis-aligned rectangle on screen (most sprites, mirrored or not, and the parallax strips) is one
+// SDL copy, which the software renderer blits; everything else goes in runs of SDL_RenderGeometry
+// triangles, in the list's order. Buffers are kept between frames.
 #include <SDL.h>
 
 #include <string>
@@ -47,7 +49,15 @@ class RenderBackend {
     uint32_t version = 0;
     bool failed = false;
   };
+  struct Copy {
+    SDL_Rect src, dst;
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+    SDL_Color color{255, 255, 255, 255};
+  };
   SDL_Texture* Upload(const Texture& t);
+  // Whether the two triangles at `indices` are an axis-aligned rectangle drawable as one copy.
+  bool AsCopy(const uint32_t* indices, const Texture& texture, Copy& out) const;
+  void DrawCopy(SDL_Texture* tex, const Copy& copy);
   void UpdateViewport();
   void DrawPrimitives(const DrawList& list, const Rect& view);
 

@@ -23,6 +23,7 @@ SpriteLibrary& InstallRendering(Runtime& runtime, const RenderSettings& settings
 
   auto library = std::make_shared<SpriteLibrary>(std::filesystem::path(settings.contentDir) / "sprites",
                                                  settings.atlasPageSize, settings.smooth);
+  library->SetDeferred(settings.deferPixels);
   runtime.resources().SetLoader(typeid(Sprite), [library](const std::string& name) -> std::unique_ptr<Resource> {
     return library->Load(name);
   });

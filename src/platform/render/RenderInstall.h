@@ -16,6 +16,7 @@ struct RenderSettings {
   int atlasPageSize = 2048;     // pixels per side of an atlas page
   bool smooth = true;           // linear filtering of scaled sprites
   RenderBackend* output = nullptr;
+  bool deferPixels = false;     // rasterise sprites at the first draw, not at load (see SpriteLibrary)
 };
 
 // Installs once per runtime; a second call only changes the output. The library lives as long as

@@ -10,6 +10,7 @@
 #include "platform/render/RenderBackend.h"
 #include "platform/render/Renderable.h"
 #include "platform/render/ScreenOverlay.h"
+#include "platform/render/SpriteLibrary.h"
 
 namespace nr {
 
@@ -20,6 +21,9 @@ bool Overlaps(const Rect& a, const Rect& b) {
 }  // namespace
 
 const DrawList& RenderSystem::Collect() {
+  // Sprites loaded without their pixels get them before anything draws.
+  if (SpriteLibrary* lib = scene_.runtime().GetService<SpriteLibrary>(); lib && lib->deferred())
+    for (const std::string& problem : lib->Realize()) scene_.runtime().LogError(problem);
   CollectWorld();
   CollectOverlays();
   return list_;

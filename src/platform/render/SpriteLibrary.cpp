@@ -3,12 +3,15 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cctype>
 #include <cstring>
 #include <string_view>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <system_error>
+#include <thread>
 
 #include "platform/core/ContentError.h"
 #include "platform/core/Runtime.h"
@@ -50,24 +53,73 @@ std::vector<uint8_t> ReadBytes(const fs::path& file) {
 
 // PNG files are checked before decoding; SVG files go to the decoder as they are, other formats
 // (for images named by path) by what their bytes look like.
-SurfacePtr Decode(const fs::path& file) {
-  const std::vector<uint8_t> bytes = ReadBytes(file);
+// A whole number of pixels given as `name="120"` or `name="120px"` in the tag, or -1.
+int PixelAttribute(std::string_view tag, std::string_view name) {
+  for (size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+    const bool ownName = at > 0 && std::isspace(static_cast<unsigned char>(tag[at - 1])) &&
+                         tag.substr(at + name.size(), 2) == "=\"";
+    if (!ownName) continue;
+    size_t i = at + name.size() + 2;
+    long value = 0;
+    size_t digits = 0;
+    for (; i < tag.size() && std::isdigit(static_cast<unsigned char>(tag[i])) && digits < 6; ++i, ++digits)
+      value = value * 10 + (tag[i] - '0');
+    if (digits == 0) return -1;
+    if (tag.substr(i, 3) == "px\"") return static_cast<int>(value);
+    return tag.substr(i, 1) == "\"" ? static_cast<int>(value) : -1;
+  }
+  return -1;
+}
+
+// The size an SVG file rasterises at, read from the width and height of its <svg> element when both
+// are plain pixel counts; false when the decoder must work it out (other units, a view box alone).
+bool SvgPixelSize(const std::vector<uint8_t>& bytes, int& w, int& h) {
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  const size_t start = text.find("<svg");
+  if (start == std::string_view::npos) return false;
+  const size_t end = text.find('>', start);
+  if (end == std::string_view::npos) return false;
+  const std::string_view tag = text.substr(start, end - start);
+  w = PixelAttribute(tag, "width");
+  h = PixelAttribute(tag, "height");
+  return w > 0 && h > 0;
+}
+
+struct Checked {
+  std::vector<uint8_t> bytes;
+  const char* type = nullptr;  // "PNG", "SVG", or null: by what the bytes look like
+};
+
+// Reads and checks a file before it is decoded: PNG files are checked, SVG files must have an
+// <svg> element.
+Checked ReadChecked(const fs::path& file) {
+  Checked c;
+  c.bytes = ReadBytes(file);
+  const std::vector<uint8_t>& bytes = c.bytes;
   if (bytes.empty()) throw ContentError(file.string(), "the file is empty");
   std::string ext = file.extension().string();
   std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   const bool png = ext == ".png" || IsPngSignature(bytes.data(), bytes.size());
   std::string problem;
   if (png && !CheckPng(bytes.data(), bytes.size(), problem)) throw ContentError(file.string(), problem);
-  const char* type = png ? "PNG" : (ext == ".svg" ? "SVG" : nullptr);
-  if (type && std::strcmp(type, "SVG") == 0 &&
+  c.type = png ? "PNG" : (ext == ".svg" ? "SVG" : nullptr);
+  if (c.type && std::strcmp(c.type, "SVG") == 0 &&
       std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()).find("<svg") == std::string_view::npos)
     throw ContentError(file.string(), "not an SVG file (no <svg> element)");
+  return c;
+}
+
+SurfacePtr DecodeChecked(const fs::path& file, const Checked& checked) {
+  const std::vector<uint8_t>& bytes = checked.bytes;
+  const char* type = checked.type;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!rw) throw ContentError(file.string(), "cannot be read: " + ContentError::OneLine(SDL_GetError()));
   SurfacePtr pixels(type ? IMG_LoadTyped_RW(rw, 1, type) : IMG_Load_RW(rw, 1));
   if (!pixels) throw ContentError(file.string(), "cannot decode the image: " + ContentError::OneLine(IMG_GetError()));
   return pixels;
 }
+
+SurfacePtr Decode(const fs::path& file) { return DecodeChecked(file, ReadChecked(file)); }
 }  // namespace
 
 SpriteLibrary::SpriteLibrary(fs::path folder, int atlasPageSize, bool smooth)
@@ -135,13 +187,34 @@ const SpriteLibrary::Image& SpriteLibrary::LoadImage(const fs::path& file) {
 
   if (auto b = brokenSheetOfImage_.find(key); b != brokenSheetOfImage_.end()) throw b->second;
   if (!IsFile(file)) throw ContentError(file.string(), "no such image file");
-  SurfacePtr pixels = Decode(file);
-  if (pixels->w <= 0 || pixels->h <= 0) throw ContentError(file.string(), "the image has no pixels");
+  SurfacePtr pixels;
+  int w = 0, h = 0;
+  if (deferred()) {
+    // Measured now, rasterised at Realize; an SVG whose size only the decoder knows is decoded now.
+    Checked checked = ReadChecked(file);
+    if (!(checked.type && std::strcmp(checked.type, "SVG") == 0 && SvgPixelSize(checked.bytes, w, h))) {
+      pixels = DecodeChecked(file, checked);
+      w = pixels->w;
+      h = pixels->h;
+    }
+  } else {
+    pixels = Decode(file);
+    w = pixels->w;
+    h = pixels->h;
+  }
+  if (w <= 0 || h <= 0) throw ContentError(file.string(), "the image has no pixels");
 
   Image img;
   if (auto s = sheetOfImage_.find(key); s != sheetOfImage_.end()) {
-    s->second->CheckBounds(pixels->w, pixels->h);
+    s->second->CheckBounds(w, h);
     img.sheet = s->second;
+  }
+  if (deferred()) {
+    img.rect = PixelRect{0, 0, w, h};
+    img.pending = static_cast<int>(pending_.size());
+    Image& stored = images_.emplace(key, img).first->second;
+    pending_.push_back(Pending{file, std::move(pixels), &stored, {}});
+    return stored;
   }
   try {
     TextureAtlas::Placement place = atlas_.Add(*pixels);
@@ -153,8 +226,64 @@ const SpriteLibrary::Image& SpriteLibrary::LoadImage(const fs::path& file) {
   return images_.emplace(key, img).first->second;
 }
 
+std::vector<std::string> SpriteLibrary::Realize() {
+  std::vector<std::string> problems;
+  if (realized_) return problems;
+  realized_ = true;
+  // Rasterising the SVGs is the slow part and each image is its own: workers decode a batch (PNGs
+  // were decoded at load, on this thread), then the batch goes onto the pages here in load order.
+  const size_t workers = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
+  const size_t batch = 4 * workers;  // bounds the decoded pixels held at once
+  std::vector<SurfacePtr> decoded(batch);
+  std::vector<std::string> failed(batch);
+  for (size_t start = 0; start < pending_.size(); start += batch) {
+    const size_t count = std::min(batch, pending_.size() - start);
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+      for (size_t i = next++; i < count; i = next++) {
+        Pending& p = pending_[start + i];
+        failed[i].clear();
+        try {
+          decoded[i] = p.pixels ? std::move(p.pixels) : Decode(p.file);
+        } catch (const std::exception& e) {
+          failed[i] = ContentError::OneLine(e.what());
+        }
+      }
+    };
+    std::vector<std::thread> helpers;
+    for (size_t t = 1; t < workers && t < count; ++t) helpers.emplace_back(work);
+    work();
+    for (std::thread& t : helpers) t.join();
+
+    for (size_t i = 0; i < count; ++i) {
+      Pending& p = pending_[start + i];
+      SurfacePtr pixels = std::move(decoded[i]);
+      TextureAtlas::Placement place;
+      try {
+        if (!failed[i].empty()) throw std::runtime_error(failed[i]);
+        if (pixels->w != p.image->rect.w || pixels->h != p.image->rect.h)
+          throw ContentError(p.file.string(), "the image decodes at another size than its file gives");
+        place = atlas_.Add(*pixels);
+      } catch (const std::exception& e) {
+        problems.push_back(ContentError::OneLine(e.what()));
+        continue;
+      }
+      p.image->texture = place.texture;
+      p.image->rect = place.rect;
+      p.image->pending = -1;
+      for (Sprite* s : p.sprites) {
+        s->texture = place.texture;
+        s->rect.x += place.rect.x;
+        s->rect.y += place.rect.y;
+      }
+    }
+  }
+  pending_.clear();
+  return problems;
+}
+
 std::unique_ptr<Sprite> SpriteLibrary::MakeSprite(const Image& image, const fs::path& file,
-                                                  const SpriteFrame* frame) const {
+                                                  const SpriteFrame* frame) {
   auto s = std::make_unique<Sprite>();
   s->texture = image.texture;
   s->file = file.string();
@@ -167,6 +296,8 @@ std::unique_ptr<Sprite> SpriteLibrary::MakeSprite(const Image& image, const fs::
     s->rect = PixelRect{image.rect.x + frame->rect.x, image.rect.y + frame->rect.y, frame->rect.w, frame->rect.h};
     s->pivot = frame->pivot;
   }
+  // A pending image's sprites hold their place within the image; Realize moves them onto the page.
+  if (image.pending >= 0) pending_[static_cast<size_t>(image.pending)].sprites.push_back(s.get());
   return s;
 }
 
@@ -199,6 +330,7 @@ Sprite* SpriteLibrary::LoadFile(const fs::path& file) {
 }
 
 std::unique_ptr<Sprite> SpriteLibrary::FromPixels(SDL_Surface& pixels, Vec2 pivot, float pixelsPerUnit) {
+  // Packed at once even while deferring: the caller owns the sprite and may draw it straight away.
   const TextureAtlas::Placement place = atlas_.Add(pixels);
   auto s = std::make_unique<Sprite>();
   s->texture = place.texture;

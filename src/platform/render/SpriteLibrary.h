@@ -4,6 +4,12 @@
 // Names: "hero" is hero.png (or hero.svg) in the folder, sub-folders with "/" ("ui/button");
 // "hero_run_0" is a frame named in one of the folder's sprite sheets (see SpriteSheet). An image
 // file wins over a frame of the same name. The library owns the textures; sprites point into them.
+//
+// Deferred pixels: a deferring library measures and checks each image when it loads (PNGs are
+// decoded, SVGs read for their size) and makes its sprites at their final size, but packs pixels
+// into the atlas only when Realize runs, before the first draw, in load order, so the atlas comes
+// out as it would have at load. Until then its sprites have no texture. Runs that never draw (headless
+// runs without a screenshot, most tests) so skip rasterising the art.
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -33,6 +39,14 @@ class SpriteLibrary {
   // A sprite of pixels made in code (a generated dot or gradient), packed into the atlas like a
   // file's; add it to the resource cache to find it by name. Throws std::runtime_error when out of memory.
   std::unique_ptr<Sprite> FromPixels(SDL_Surface& pixels, Vec2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100.0f);
+  // Defers packing pixels until Realize (see above). Only before the first load.
+  void SetDeferred(bool deferred) { deferred_ = deferred; }
+  bool deferred() const { return deferred_ && !realized_; }
+  // Packs every deferred image, in load order, and gives its sprites their texture and place; loads
+  // after this pack at once. Returns the problems of images that could not be rasterised (their
+  // sprites stay without texture).
+  std::vector<std::string> Realize();
+
   // The file a sprite name refers to when it is an image name.
   std::filesystem::path ImagePathFor(const std::string& name) const;
 
@@ -42,18 +56,29 @@ class SpriteLibrary {
  private:
   struct Image {
     Texture* texture = nullptr;
-    PixelRect rect;  // within texture
+    PixelRect rect;  // within texture (only the size while pending)
     const SpriteSheet* sheet = nullptr;
+    int pending = -1;  // index into pending_ until realised
+  };
+  // Pixels waiting for Realize, and whatever must learn where they went.
+  struct Pending {
+    std::filesystem::path file;  // decoded at Realize when `pixels` is null (an SVG)
+    SurfacePtr pixels;
+    Image* image = nullptr;
+    std::vector<Sprite*> sprites;
   };
   const Image& LoadImage(const std::filesystem::path& file);
   void IndexSheets();
   std::unique_ptr<Sprite> MakeSprite(const Image& image, const std::filesystem::path& file,
-                                     const SpriteFrame* frame) const;
+                                     const SpriteFrame* frame);
   bool FindImage(const std::string& name, std::filesystem::path& out) const;
 
   std::filesystem::path folder_;
   TextureAtlas atlas_;
   bool indexed_ = false;
+  bool deferred_ = false;
+  bool realized_ = false;
+  std::vector<Pending> pending_;
   std::map<std::string, std::unique_ptr<SpriteSheet>> sheets_;   // by sheet file
   std::map<std::string, const SpriteSheet*> sheetOfImage_;       // by image file
   std::unordered_map<std::string, const SpriteSheet*> frames_;   // frame name -> its sheet

@@ -1,15 +1,27 @@
 #include "platform/services/Advertising.h"
 
 #include "platform/core/Runtime.h"
+#include "platform/services/Settings.h"
 
 namespace nr {
 
+bool Advertising::enabled() const { return !settings_ || settings_->GetBool("advertising.enabled", true); }
+
 void Advertising::RequestInterstitial() {
+  if (!enabled()) {
+    rt_.RecordEvent("ad", {{"request", "interstitial"}, {"answer", "skipped"}});
+    return;
+  }
   rt_.RecordEvent("ad", {{"request", "interstitial"}});
   if (presenter_) presenter_->PresentInterstitial();
 }
 
 void Advertising::RequestRewarded(RewardCallback done) {
+  if (!enabled()) {
+    rt_.RecordEvent("ad", {{"request", "rewarded"}, {"answer", "unavailable"}});
+    if (done) done(false);
+    return;
+  }
   if (pending_) {
     // One video at a time: a second request while one is showing is refused as not watched.
     rt_.RecordEvent("ad", {{"request", "rewarded"}, {"answer", "busy"}});

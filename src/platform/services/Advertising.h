@@ -9,6 +9,7 @@
 namespace nr {
 
 class Runtime;
+class Settings;
 
 // What shows the advertisements on screen (the window's panel); headless runs have none.
 class AdvertisingPresenter {
@@ -28,6 +29,9 @@ class Advertising {
   explicit Advertising(Runtime& rt) : rt_(rt) {}
   virtual ~Advertising() = default;
 
+  // Reads the switch from these settings (none: always on).
+  void SetSettings(const Settings* settings) { settings_ = settings; }
+  bool enabled() const;
   virtual void RequestInterstitial();
   virtual void RequestRewarded(RewardCallback done);
   bool rewardedPending() const { return static_cast<bool>(pending_); }
@@ -43,6 +47,7 @@ class Advertising {
   Runtime& rt_;
   RewardCallback pending_;
   AdvertisingPresenter* presenter_ = nullptr;
+  const Settings* settings_ = nullptr;
 };
 
 }  // namespace nr

@@ -18,6 +18,15 @@ void Canvas::Awake() {
 }
 
 float Canvas::scaleFactor() const {
+  // Asked for by every layout: remembered until the resolution or the blend changes.
+  if (referenceResolution == factorFor_ && matchWidthOrHeight == factorMatch_) return factor_;
+  factorFor_ = referenceResolution;
+  factorMatch_ = matchWidthOrHeight;
+  factor_ = ComputeScaleFactor();
+  return factor_;
+}
+
+float Canvas::ComputeScaleFactor() const {
   if (!(referenceResolution.x > 0) || !(referenceResolution.y > 0)) return 1.0f;
   const float w = std::log2(kScreenSize.x / referenceResolution.x);
   const float h = std::log2(kScreenSize.y / referenceResolution.y);

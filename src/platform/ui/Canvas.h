@@ -58,7 +58,12 @@ class Canvas : public Component {
   static const std::vector<Canvas*>& All() { return LiveRegistry<Canvas>::All(); }
 
  private:
+  float ComputeScaleFactor() const;
+
   LiveRegistry<Canvas>::Entry entry_;
+  mutable Vec2 factorFor_{-1, -1};  // the inputs of the remembered scale factor
+  mutable float factorMatch_ = -1;
+  mutable float factor_ = 1;
 };
 
 }  // namespace nr

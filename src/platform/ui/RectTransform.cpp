@@ -25,29 +25,40 @@ Rect RectTransform::parentRect() const {
   return prt ? prt->rect() : Rect{};
 }
 
-Vec2 RectTransform::size() const {
-  if (const Canvas* c = DrivingCanvas(gameObject())) return c->size();
-  const Rect pr = parentRect();
+const Canvas* RectTransform::drivingCanvas() const { return DrivingCanvas(gameObject()); }
+
+Vec2 RectTransform::SizeIn(const Rect& pr, const Canvas* driving) const {
+  if (driving) return driving->size();
   return Mul(Vec2{pr.w, pr.h}, anchorMax - anchorMin) + sizeDelta;
 }
 
-Rect RectTransform::rect() const {
-  const Vec2 s = size();
-  const Vec2 pv = DrivingCanvas(gameObject()) ? Vec2{0.5f, 0.5f} : pivot;
+Rect RectTransform::RectIn(const Rect& parent, const Canvas* driving) const {
+  const Vec2 s = SizeIn(parent, driving);
+  const Vec2 pv = driving ? Vec2{0.5f, 0.5f} : pivot;
   return {-pv.x * s.x, -pv.y * s.y, s.x, s.y};
 }
 
-Vec2 RectTransform::AnchorReference() const {
-  const Rect pr = parentRect();
-  return Vec2{pr.x, pr.y} + Mul(Vec2{pr.w, pr.h}, Lerp2(anchorMin, anchorMax, pivot));
+Vec2 RectTransform::size() const {
+  const Canvas* driving = drivingCanvas();
+  return SizeIn(driving ? Rect{} : parentRect(), driving);
+}
+
+Rect RectTransform::rect() const {
+  const Canvas* driving = drivingCanvas();
+  return RectIn(driving ? Rect{} : parentRect(), driving);
 }
 
 void RectTransform::Sync() {
+  const Canvas* driving = drivingCanvas();
+  SyncIn(driving ? Rect{} : parentRect(), driving);
+}
+
+void RectTransform::SyncIn(const Rect& pr, const Canvas* driving) {
   Transform& t = transform();
-  if (const Canvas* c = DrivingCanvas(gameObject())) {
-    c->Drive(*this);
+  if (driving) {
+    driving->Drive(*this);
   } else {
-    const Vec2 ref = AnchorReference();
+    const Vec2 ref = Vec2{pr.x, pr.y} + Mul(Vec2{pr.w, pr.h}, Lerp2(anchorMin, anchorMax, pivot));
     const Vec3 local = t.localPosition();
     // Moved through the transform since the last layout: adopt that placement.
     if (synced_ && anchoredPosition == syncedAnchored_ && local.xy() != syncedLocal_)

@@ -14,6 +14,8 @@
 
 namespace nr {
 
+class Canvas;
+
 class RectTransform : public Component {
   NR_COMPONENT(RectTransform, Component)
 
@@ -52,8 +54,15 @@ class RectTransform : public Component {
   // The parent's rectangle in the parent's local space (empty when the parent has none).
   Rect parentRect() const;
 
+  // The same for a layout that walks the tree from the root down and so already knows the parent's
+  // rectangle and whether a root canvas on this object drives it (null when none).
+  Rect RectIn(const Rect& parent, const Canvas* driving) const;
+  void SyncIn(const Rect& parent, const Canvas* driving);
+  // The root canvas on this object that drives its rectangle, or null.
+  const Canvas* drivingCanvas() const;
+
  private:
-  Vec2 AnchorReference() const;
+  Vec2 SizeIn(const Rect& parent, const Canvas* driving) const;
 
   bool synced_ = false;
   Vec2 syncedLocal_{};

@@ -24,7 +24,7 @@ void Text::CollectAll(const Scene& scene, std::vector<Text*>& out) {
   for (GameObject* go : scene.objects()) {
     if (go->destroyRequested()) continue;
     for (const auto& c : go->components())
-      if (auto* t = dynamic_cast<Text*>(c.get()); t && !t->destroyRequested()) out.push_back(t);
+      if (auto* t = GameObject::As<Text>(c.get()); t && !t->destroyRequested()) out.push_back(t);
   }
 }
 
@@ -58,6 +58,27 @@ int Text::FitSize(const TextStyle& base, Vec2 box) {
   return best;
 }
 
+TextStyle Text::DrawStyle(const Font* face, Rect r) {
+  const int anchor = static_cast<int>(alignment);
+  TextStyle style;
+  style.font = face;
+  style.size = std::clamp(fontSize, Font::kMinSize, Font::kMaxSize);
+  style.ttfStyle = TtfStyle(fontStyle);
+  style.align = ((anchor % 3) + 3) % 3;
+  style.lineSpacing = lineSpacing;
+  style.wrapWidth = horizontalOverflow == HorizontalWrapMode::Wrap && r.w > 0 ? std::max(r.w, 1.0f) : 0;
+  style.maxHeight = verticalOverflow == VerticalWrapMode::Truncate ? std::max(r.h, 0.0f) : 0;
+  if (resizeTextForBestFit) style.size = FitSize(style, {r.w, r.h});
+  return style;
+}
+
+Vec2 Text::LaidOutSize(const Font* defaultFont) {
+  const auto* rt = GetComponent<RectTransform>();
+  const Font* face = font ? font : defaultFont;
+  if (!rt || text.empty() || !face) return {};
+  return TextRasterizer::Measure(text, DrawStyle(face, rt->rect()));
+}
+
 void Text::Populate(DrawList& out, const UIDrawContext& ctx) {
   const auto* rt = GetComponent<RectTransform>();
   if (!rt || text.empty()) return;
@@ -66,16 +87,7 @@ void Text::Populate(DrawList& out, const UIDrawContext& ctx) {
   const Rect r = rt->rect();
   const int anchor = static_cast<int>(alignment);
   const int column = ((anchor % 3) + 3) % 3, row = std::clamp(anchor / 3, 0, 2);
-
-  TextStyle style;
-  style.font = face;
-  style.size = std::clamp(fontSize, Font::kMinSize, Font::kMaxSize);
-  style.ttfStyle = TtfStyle(fontStyle);
-  style.align = column;
-  style.lineSpacing = lineSpacing;
-  style.wrapWidth = horizontalOverflow == HorizontalWrapMode::Wrap && r.w > 0 ? std::max(r.w, 1.0f) : 0;
-  style.maxHeight = verticalOverflow == VerticalWrapMode::Truncate ? std::max(r.h, 0.0f) : 0;
-  if (resizeTextForBestFit) style.size = FitSize(style, {r.w, r.h});
+  const TextStyle style = DrawStyle(face, r);
   if (verticalOverflow == VerticalWrapMode::Truncate && !(r.h > 0)) return;
   drawnSize_ = style.size;
   if (!raster_.Prepare(text, style)) return;

@@ -78,11 +78,16 @@ class Text : public Graphic {
   // The block the text was last drawn as, in canvas units (0 x 0 before).
   Vec2 drawnSize() const { return {static_cast<float>(raster_.width()), static_cast<float>(raster_.height())}; }
 
+  // The block the text takes in its rectangle, laid out as it is drawn (best fit applied), in
+  // canvas units; 0 x 0 for an empty text. `defaultFont` stands in when `font` is empty.
+  Vec2 LaidOutSize(const Font* defaultFont);
+
   // Every text widget of the scene, active or not, in creation order (for translation passes).
   static void CollectAll(const Scene& scene, std::vector<Text*>& out);
 
  private:
   int FitSize(const TextStyle& base, Vec2 box);
+  TextStyle DrawStyle(const Font* face, Rect r);
 
   TextRasterizer raster_;
   int drawnSize_ = 0;

@@ -102,18 +102,61 @@ void UISystem::Walk(Canvas& canvas, bool includeInactive, Visit&& visit) {
   }
 }
 
+// One pass from each root canvas down, inactive objects included: every rectangle is laid out in its
+// parent's, which the pass has just laid out, so nothing walks back up the tree. The trees are
+// flattened once and again only after the scene's hierarchy changes.
+void UISystem::BuildLayout() {
+  layout_.clear();
+  layoutRects_.clear();
+  layoutSelectables_.clear();
+  layoutCanvases_ = canvases_;
+  layoutVersion_ = scene_.structureVersion();
+  for (Canvas* c : canvases_) {
+    buildStack_.clear();
+    buildStack_.push_back({&c->transform(), -1});
+    while (!buildStack_.empty()) {
+      const BuildItem item = buildStack_.back();
+      buildStack_.pop_back();
+      GameObject& go = item.t->gameObject();
+      if (go.destroyRequested()) continue;
+      LayoutEntry e{&go, item.parent, static_cast<uint32_t>(layoutRects_.size()), 0,
+                    static_cast<uint32_t>(layoutSelectables_.size()), 0, nullptr, Rect{}};
+      for (const auto& comp : go.components()) {
+        if (auto* rt = GameObject::As<RectTransform>(comp.get())) {
+          layoutRects_.push_back(rt);
+          ++e.rectCount;
+          if (!e.own && !rt->destroyRequested()) e.own = rt;
+        }
+        if (auto* sel = GameObject::As<Selectable>(comp.get())) {
+          layoutSelectables_.push_back(sel);
+          ++e.selectableCount;
+        }
+      }
+      const int index = static_cast<int>(layout_.size());
+      layout_.push_back(e);
+      const auto& children = item.t->children();
+      for (auto it = children.rbegin(); it != children.rend(); ++it) buildStack_.push_back({*it, index});
+    }
+  }
+}
+
 void UISystem::Layout() {
   CollectCanvases(false);
-  for (Canvas* c : canvases_) {
-    Walk(*c, true, [&](GameObject& go, float, bool) {
-      const auto& comps = go.components();
-      for (size_t i = 0; i < comps.size(); ++i)
-        if (auto* rt = dynamic_cast<RectTransform*>(comps[i].get())) rt->Sync();
-      if (!go.activeInHierarchy()) return;
-      for (size_t i = 0; i < comps.size(); ++i)
-        if (auto* s = dynamic_cast<Selectable*>(comps[i].get()); s && s->awoken() && !s->destroyRequested())
+  if (layoutVersion_ != scene_.structureVersion() || layoutCanvases_ != canvases_) BuildLayout();
+  // Objects made during the pass are laid out when they wake; the list catches up at the next pass.
+  for (LayoutEntry& e : layout_) {
+    if (e.go->destroyRequested()) continue;  // and so is everything under it
+    const Rect parent = e.parent >= 0 ? layout_[static_cast<size_t>(e.parent)].rect : Rect{};
+    // Only the root of a tree can be a root canvas: everything under it has a canvas above.
+    const bool walkRoot = e.parent < 0;
+    for (uint32_t i = e.rects; i < e.rects + e.rectCount; ++i)
+      layoutRects_[i]->SyncIn(parent, walkRoot ? layoutRects_[i]->drivingCanvas() : nullptr);
+    if (e.go->activeInHierarchy())
+      for (uint32_t i = e.selectables; i < e.selectables + e.selectableCount; ++i)
+        if (Selectable* s = layoutSelectables_[i]; s->awoken() && !s->destroyRequested())
           scene_.Guard(*s, "OnLayout", [&] { s->OnLayout(); });
-    });
+    // After OnLayout, which may resize the object (a slider's fill).
+    e.rect = e.own ? e.own->RectIn(parent, walkRoot ? e.own->drivingCanvas() : nullptr) : Rect{};
   }
 }
 
@@ -130,9 +173,9 @@ void UISystem::DrawOverlay(DrawList& out) {
       ctx.alpha = alpha;
       const auto& comps = go.components();
       for (size_t i = 0; i < comps.size(); ++i)
-        if (auto* s = dynamic_cast<Selectable*>(comps[i].get()); s && s->awoken()) s->UpdateTransition(s == sel);
+        if (auto* s = GameObject::As<Selectable>(comps[i].get()); s && s->awoken()) s->UpdateTransition(s == sel);
       for (size_t i = 0; i < comps.size(); ++i) {
-        auto* g = dynamic_cast<Graphic*>(comps[i].get());
+        auto* g = GameObject::As<Graphic>(comps[i].get());
         if (!g || !g->enabled() || g->destroyRequested()) continue;
         scene_.Guard(*g, "Draw", [&] { g->Populate(out, ctx); });
       }
@@ -147,7 +190,7 @@ void UISystem::CollectTargets() {
     Walk(*c, false, [&](GameObject& go, float, bool blocks) {
       if (!blocks) return;
       for (const auto& comp : go.components())
-        if (auto* g = dynamic_cast<Graphic*>(comp.get()); g && g->raycastTarget) targets_.push_back(g);
+        if (auto* g = GameObject::As<Graphic>(comp.get()); g && g->raycastTarget) targets_.push_back(g);
     });
   }
 }
@@ -378,7 +421,8 @@ void UISystem::ProcessKeys(const Input& in) {
   const Key* pressed = nullptr;
   for (const Key& k : kKeys)
     if (in.GetKeyDown(k.name)) pressed = &k;
-  const bool submit = in.GetKeyDown("Return");
+  // In scenes without a hero Space submits too (a game pad's A arrives as Space).
+  const bool submit = in.GetKeyDown("Return") || (in.GetKeyDown("Space") && !scene_.FindWithTag("Player"));
   if (!pressed && !submit) return;
   if (!NavigationActive()) return;
 

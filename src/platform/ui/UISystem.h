@@ -16,7 +16,8 @@
 //
 // Navigation. The direction keys "Up", "Down", "Left", "Right" (the gamepad's d-pad arrives as the
 // same keys) move the selection to the nearest interactable widget in that direction, the first
-// press selecting the top-left one; "Return" submits the selected widget (clicks a button). Because
+// press selecting the top-left one; "Return" submits the selected widget (clicks a button), and so
+// does "Space" in scenes without an object tagged "Player" (a pad's A arrives as Space). Because
 // "Return" also throws a shuriken in a level, navigation acts only while the game is paused (time
 // scale 0) or in scenes without an object tagged "Player" (the menus). "Escape" is left to the game.
 // While a drop-down list is open, navigation stays inside it. An input field being edited takes
@@ -40,6 +41,7 @@ class Font;
 class GameObject;
 class Graphic;
 class Input;
+class RectTransform;
 class Scene;
 class Selectable;
 class Transform;
@@ -97,6 +99,22 @@ class UISystem : public SceneSystem, public ScreenOverlay {
     float alpha;
     bool blocks;
   };
+  // The canvases' trees flattened in walk order (parents first), rebuilt when the hierarchy changes.
+  struct LayoutEntry {
+    GameObject* go;
+    int parent;      // index of the parent's entry, -1 for a canvas root
+    uint32_t rects;  // the object's rect transforms: layoutRects_[rects, rects + rectCount)
+    uint32_t rectCount;
+    uint32_t selectables;  // and its selectables: layoutSelectables_[selectables, + selectableCount)
+    uint32_t selectableCount;
+    RectTransform* own;  // the one its children are laid out in, or null
+    Rect rect;           // own's rectangle as of this pass
+  };
+  struct BuildItem {
+    Transform* t;
+    int parent;
+  };
+  void BuildLayout();
 
   template <class Visit>
   void Walk(Canvas& canvas, bool includeInactive, Visit&& visit);
@@ -122,6 +140,12 @@ class UISystem : public SceneSystem, public ScreenOverlay {
   Scene& scene_;
   std::vector<Canvas*> canvases_;
   std::vector<WalkItem> stack_;
+  std::vector<LayoutEntry> layout_;
+  std::vector<RectTransform*> layoutRects_;
+  std::vector<Selectable*> layoutSelectables_;
+  std::vector<Canvas*> layoutCanvases_;  // the canvases layout_ was built from
+  std::vector<BuildItem> buildStack_;
+  uint64_t layoutVersion_ = ~uint64_t{0};
   std::vector<Graphic*> targets_;
   std::vector<Pointer> pointers_;
   struct Candidate {

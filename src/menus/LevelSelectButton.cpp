@@ -1,0 +1,60 @@
+#include "menus/LevelSelectButton.h"
+
+#include "menus/SceneLoad.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Runtime.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/store/PrefStore.h"
+#include "platform/ui/TextMesh.h"
+
+namespace nr {
+
+void LevelSelectButton::Reflect(TypeBuilder<LevelSelectButton>& t) {
+  t.Field("show", &LevelSelectButton::show)
+      .Field("click", &LevelSelectButton::click)
+      .Field("level", &LevelSelectButton::level)
+      .Field("LevelText", &LevelSelectButton::LevelText)
+      .Field("starRenderer", &LevelSelectButton::starRenderer)
+      .Field("star_0", &LevelSelectButton::star_0)
+      .Field("star_1", &LevelSelectButton::star_1)
+      .Field("star_2", &LevelSelectButton::star_2)
+      .Field("star_3", &LevelSelectButton::star_3)
+      .Field("lockSprite", &LevelSelectButton::lockSprite)
+      .Field("levelKey", &LevelSelectButton::levelKey)
+      .Field("star", &LevelSelectButton::star);
+}
+
+void LevelSelectButton::Start() {
+  if (TextMesh* number = LevelText.get()) number->text = std::to_string(level);
+  levelKey = std::to_string(level);
+  PrefStore& store = runtime().prefs();
+  if (store.HasKey(levelKey)) {
+    star = store.GetInt(levelKey);
+  } else {
+    star = levelKey == "1" ? 1 : 0;
+    store.SetInt(levelKey, star);
+    store.Save();
+  }
+  ShowStars(star);
+}
+
+void LevelSelectButton::ShowStars(int value) {
+  Sprite* const bySprite[] = {lockSprite, star_0, star_1, star_2, star_3};
+  SpriteRenderer* renderer = starRenderer.get();
+  if (renderer && value >= 0 && value <= 4) renderer->sprite = bySprite[value];
+}
+
+bool LevelSelectButton::Pressed() {
+  if (AudioSource* sound = click.get()) sound->Play();
+  return star > 0;
+}
+
+void LevelSelectButton::Released() { menu::LoadBehind(runtime(), show, levelKey); }
+
+void UnlockAll::Start() {
+  PrefStore& store = runtime().prefs();
+  for (int i = 1; i <= kLevels; ++i) store.SetInt(std::to_string(i), kOpenWithOneStar);
+  store.Save();
+}
+
+}  // namespace nr

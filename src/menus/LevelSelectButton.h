@@ -1,0 +1,56 @@
+#pragma once
+// A button of the numbered level board (sprite buttons, levels named "1" to "35"). Its key, the
+// level's number, is 0 locked, 1 open without stars and 2 to 4 open with 1 to 3 stars; the button
+// shows the lock or the stars, and a release after a press on an open level shows `show` and loads
+// the level. `UnlockAll` (a developer component) opens all 35 with one star.
+#include <string>
+
+#include "menus/SpriteButton.h"
+
+namespace nr {
+
+class AudioSource;
+class Sprite;
+class SpriteRenderer;
+class TextMesh;
+
+class LevelSelectButton : public SpriteButton {
+  NR_COMPONENT(LevelSelectButton, SpriteButton)
+
+ public:
+  static void Reflect(TypeBuilder<LevelSelectButton>& t);
+
+  Ref<GameObject> show;
+  Ref<AudioSource> click;
+  int level = 1;
+  Ref<TextMesh> LevelText;
+  Ref<SpriteRenderer> starRenderer;
+  Sprite* star_0 = nullptr;
+  Sprite* star_1 = nullptr;
+  Sprite* star_2 = nullptr;
+  Sprite* star_3 = nullptr;
+  Sprite* lockSprite = nullptr;
+  std::string levelKey;
+  int star = 0;
+
+  void Start() override;
+
+ protected:
+  bool Pressed() override;
+  void Released() override;
+
+ private:
+  void ShowStars(int value);
+};
+
+class UnlockAll : public Component {
+  NR_COMPONENT(UnlockAll, Component)
+
+ public:
+  static void Reflect(TypeBuilder<UnlockAll>&) {}
+  static constexpr int kLevels = 35;
+  static constexpr int kOpenWithOneStar = 2;
+  void Start() override;
+};
+
+}  // namespace nr

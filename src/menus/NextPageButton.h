@@ -1,0 +1,26 @@
+#pragma once
+// A sprite button that, released after a press, plays `click` and moves the board `bang` to
+// `Vec3` (a page of a board sliding into view).
+#include "menus/SpriteButton.h"
+
+namespace nr {
+
+class AudioSource;
+
+class NextPageButton : public SpriteButton {
+  NR_COMPONENT(NextPageButton, SpriteButton)
+
+ public:
+  static void Reflect(TypeBuilder<NextPageButton>& t) {
+    t.Field("bang", &NextPageButton::bang).Field("Vec3", &NextPageButton::Vec3).Field("click", &NextPageButton::click);
+  }
+
+  Ref<GameObject> bang;
+  ::nr::Vec3 Vec3{};
+  Ref<AudioSource> click;
+
+ protected:
+  void Released() override;
+};
+
+}  // namespace nr

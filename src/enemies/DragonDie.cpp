@@ -5,7 +5,6 @@
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -45,11 +44,7 @@ void DragonDie::StopAni() {
 void DragonDie::Hit2() {
   if (EnemyDead) return;
   // Without a hub there is no critical-hit text: a critical roll only kills.
-  if (crit >= runtime().random().Range(0, 99) || hp < 2) {
-    Die();
-    return;
-  }
-  --hp;
+  if (TakeBlow(*this, crit, kCritRolls, hp) != BlowResult::Wounded) Die();
 }
 
 void DragonDie::DashOver() {

@@ -22,6 +22,7 @@ class DragonDie : public Component {
   Ref<Animator> anim;
   bool EnemyDead = false;
   int crit = 0;
+  static constexpr int kCritRolls = 99;
 
   void Start() override;
   void fire();

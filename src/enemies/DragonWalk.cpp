@@ -6,7 +6,6 @@
 #include "level/MainEventsLog.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Physics2D.h"
@@ -189,17 +188,12 @@ void DragonWalk::Xien() {
 
 void DragonWalk::Hit2() {
   if (EnemyDead) return;
-  const int r = runtime().random().Range(0, 99);
-  if (crit >= r) {
-    if (mainEvent) mainEvent->CritHUD(transform().position());
+  const BlowResult blow = TakeBlow(*this, crit, kCritRolls, hp);
+  if (blow != BlowResult::Wounded) {
+    if (blow == BlowResult::Critical && mainEvent) mainEvent->CritHUD(transform().position());
     iDied();
     return;
   }
-  if (hp < 2) {
-    iDied();
-    return;
-  }
-  --hp;
   // Struck, it turns its patrol around.
   target = target.get() == boderInR.get() ? boderInL : boderInR;
   if (target) TurnToward(target->transform().position().x);

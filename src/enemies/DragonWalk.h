@@ -46,6 +46,7 @@ class DragonWalk : public Component {
   static constexpr float kActivityWindow = 35;
   static constexpr float kWatchCeiling = 30;
   static constexpr int kStartHp = 5;
+  static constexpr int kCritRolls = 99;
 
   void Start() override;
   void FixedUpdate() override;

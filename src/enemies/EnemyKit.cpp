@@ -4,6 +4,8 @@
 
 #include "effects/EffectController.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
@@ -38,6 +40,13 @@ RaycastHit2D SolidRay(const Scene& scene, Vec2 origin, Vec2 dir, float distance,
 }
 
 bool HitsPlayer(const RaycastHit2D& hit) { return hit.collider && hit.collider->gameObject().CompareTag("Player"); }
+
+BlowResult TakeBlow(Component& enemy, int crit, int rolls, int& hp) {
+  if (crit >= enemy.runtime().random().Range(0, rolls)) return BlowResult::Critical;
+  if (hp < 2) return BlowResult::Fatal;
+  --hp;
+  return BlowResult::Wounded;
+}
 
 void DisableColliders(GameObject& go) {
   std::vector<Collider2D*> colliders;

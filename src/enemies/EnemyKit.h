@@ -28,6 +28,12 @@ RaycastHit2D SolidRay(const Scene& scene, Vec2 origin, Vec2 dir, float distance,
 // The first collider met is the hero's (tagged "Player").
 bool HitsPlayer(const RaycastHit2D& hit);
 
+// What a damaging blow does under the critical-hit rule: a roll drawn from 0..rolls-1 not above
+// `crit` kills at once (Critical, with the hub's critical-hit text); otherwise the last hit point
+// kills (Fatal) and any other costs one (Wounded; `hp` is lowered).
+enum class BlowResult { Critical, Fatal, Wounded };
+BlowResult TakeBlow(Component& enemy, int crit, int rolls, int& hp);
+
 // Switches off every 2D collider of the object and its children.
 void DisableColliders(GameObject& go);
 

@@ -8,7 +8,6 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 #include "platform/fx/ParticleSystem.h"
@@ -81,18 +80,13 @@ void WaveHit::Nap() {
 
 void WaveHit::Hit() {
   if (EnemyDead) return;
-  const int r = runtime().random().Range(0, kCritRolls);
-  if (crit >= r) {
-    if (mainEvent) mainEvent->CritHUD(transform().position());
-    iDied();
+  const BlowResult blow = TakeBlow(*this, crit, kCritRolls, hp);
+  if (blow == BlowResult::Wounded) {
+    if (mainEvent) mainEvent->EnemiesGoBack1();
     return;
   }
-  if (hp < 2) {
-    iDied();
-    return;
-  }
-  --hp;
-  if (mainEvent) mainEvent->EnemiesGoBack1();
+  if (blow == BlowResult::Critical && mainEvent) mainEvent->CritHUD(transform().position());
+  iDied();
 }
 
 void WaveHit::DashOver() {

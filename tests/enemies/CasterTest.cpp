@@ -29,6 +29,7 @@ TEST_F(CasterTest, AShurikenIsCriticalOnElevenRollsOfThirtyThree) {
 TEST_F(CasterTest, WithoutACriticalAShurikenCostsAHitPointAndTheLastKills) {
   hub->crit = -1;
   WaveHit* w = SpawnAs<WaveHit>("WaveHit", {Pos().x - 20, ground});
+  const Ref<GameObject> caster(&w->gameObject());
   Frames(2);
   const int hp = w->hp;
   w->gameObject().SendMessage("Hit", Vec2{});
@@ -37,7 +38,7 @@ TEST_F(CasterTest, WithoutACriticalAShurikenCostsAHitPointAndTheLastKills) {
   EXPECT_TRUE(w->EnemyDead);
   EXPECT_FALSE(w->part->isEmitting()) << "its wave stops";
   Seconds(3.1);
-  EXPECT_FALSE(Alive(Ref<GameObject>(&w->gameObject()))) << "removed 3 s after dying";
+  EXPECT_FALSE(Alive(caster)) << "removed 3 s after dying";
 }
 
 TEST_F(CasterTest, ItsWaveBurnsTheHero) {

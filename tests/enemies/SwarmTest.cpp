@@ -31,8 +31,14 @@ TEST_F(SwarmTest, WakesAtTenUnitsAndSleepsOnlyAtTheNextCheckPastThem) {
 
 TEST_F(SwarmTest, StingsOnContactAndAnyWeaponKillsIt) {
   OngDan* s = SpawnAs<OngDan>("OngDan", {Pos().x + 3, Pos().y});
+  const Ref<GameObject> stinger(&s->gameObject());
   const int before = Health();
   ASSERT_TRUE(WaitUntil([&] { return Health() < before || hero->isDieing; }, 5.0));
+  ASSERT_TRUE(Alive(stinger));
+  stinger->SendMessage("Hit", Vec2{});
+  EXPECT_TRUE(stinger->GetComponent<OngDan>()->EnemyDead);
+  Seconds(2.1);
+  EXPECT_FALSE(Alive(stinger)) << "removed 2 s after dying";
   for (const char* message : {"Hit", "Hit2", "DashOver", "Exp"}) {
     SCOPED_TRACE(message);
     OngDan* other = SpawnAs<OngDan>("OngDan", {Pos().x + 20, Pos().y + 5});
@@ -40,9 +46,6 @@ TEST_F(SwarmTest, StingsOnContactAndAnyWeaponKillsIt) {
     other->gameObject().SendMessage(message, Vec2{});
     EXPECT_TRUE(other->EnemyDead);
   }
-  s->gameObject().SendMessage("Hit", Vec2{});
-  Seconds(2.1);
-  EXPECT_FALSE(s->gameObject().activeInHierarchy()) << "removed 2 s after dying";
 }
 
 TEST_F(SwarmTest, AShurikenStrikesItsHitBox) {

@@ -4,7 +4,8 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libbox2d-dev nlohmann-json3-dev libpugixml-dev libcpp-httplib-dev libsqlite3-dev
+  libbox2d-dev nlohmann-json3-dev libpugixml-dev libcpp-httplib-dev libsqlite3-dev libpq-dev
+  postgresql
   libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
   zlib1g-dev libzstd-dev
   desktop-file-utils appstream

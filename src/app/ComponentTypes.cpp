@@ -2,6 +2,7 @@
 
 #include "effects/EffectTypes.h"
 #include "enemies/EnemyTypes.h"
+#include "leaderboard/LeaderboardTypes.h"
 #include "level/LevelTypes.h"
 #include "menus/MenuTypes.h"
 #include "platform/anim/Animator.h"
@@ -15,6 +16,7 @@
 #include "platform/render/TileLayerRenderer.h"
 #include "platform/render/TileAnimator.h"
 #include "platform/render/ParallaxLayer.h"
+#include "platform/services/LeaderboardClient.h"
 #include "platform/ui/UIInstall.h"
 #include "player/PlayerTypes.h"
 #include "progress/ProgressTypes.h"
@@ -31,6 +33,7 @@ void RegisterComponentTypes(TypeRegistry& types) {
   types.Add<Animator>();
   types.Add<SkeletonRenderer>();
   types.Add<ParticleSystem>();
+  types.Add<LeaderboardClient>();
   RegisterAudioTypes(types);
   RegisterUITypes(types);
   RegisterProgressTypes(types);
@@ -38,6 +41,7 @@ void RegisterComponentTypes(TypeRegistry& types) {
   RegisterLevelTypes(types);
   RegisterEnemyTypes(types);
   RegisterEffectTypes(types);
+  RegisterLeaderboardTypes(types);
   RegisterMenuTypes(types);
 }
 

@@ -24,6 +24,9 @@ GameContext::GameContext(std::string contentDir, std::unique_ptr<PrefStore> pref
   urls_ = std::make_unique<UrlOpener>(*rt_);
   rt_->SetService<Input>(&input_);
   rt_->SetService<Advertising>(ads_.get());
+  http_ = std::make_unique<HttpService>(*rt_);
+  rt_->SetService<HttpService>(http_.get());
+  rt_->AddBetweenFrames([this] { http_->DeliverAnswers(); });
   rt_->SetService<Settings>(&settings_);
   rt_->SetService<UrlOpener>(urls_.get());
   // A rewarded video still waiting when its scene goes must not call into the next one.
@@ -37,6 +40,28 @@ GameContext::GameContext(std::string contentDir, std::unique_ptr<PrefStore> pref
 
 GameContext::~GameContext() {
   rt_.reset();  // scenes go before the services they use
+  http_.reset();
+}
+
+const std::string& GameContext::WatchSaves() {
+  prefs_->Refresh();
+  const std::string& problem = prefs_->LastError();
+  if (problem.empty()) {
+    saveProblemReported_ = false;
+  } else if (!saveProblemReported_) {
+    saveProblemReported_ = true;
+    rt_->LogError(problem + "; progress is kept in memory and saving is retried");
+  }
+  return problem;
+}
+
+bool GameContext::FinishSaving() {
+  if (prefs_->Flush()) return true;
+  if (!saveProblemReported_) {
+    saveProblemReported_ = true;
+    rt_->LogError(prefs_->LastError());
+  }
+  return false;
 }
 
 void GameContext::LoadLevelFile(const std::string& path) {

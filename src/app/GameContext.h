@@ -10,6 +10,7 @@
 #include "platform/core/TypeRegistry.h"
 #include "platform/input/Input.h"
 #include "platform/services/Advertising.h"
+#include "platform/services/HttpService.h"
 #include "platform/services/Settings.h"
 #include "platform/services/UrlOpener.h"
 #include "platform/store/PrefStore.h"
@@ -26,12 +27,21 @@ class GameContext {
   PrefStore& prefs() { return *prefs_; }
   Input& input() { return input_; }
   Advertising& ads() { return *ads_; }
+  HttpService& http() { return *http_; }
   UrlOpener& urls() { return *urls_; }
   // The service settings (empty unless the binary or a test gives some); a runtime service too.
   Settings& settings() { return settings_; }
   void SetSettings(Settings s) { settings_ = std::move(s); }
   const TypeRegistry& types() const { return types_; }
   const std::string& contentDir() const { return contentDir_; }
+
+  // Keeps an eye on the background saves, once a frame: the first failure of a run of failures
+  // is reported once (a line on stderr and an `error` event); the store retries at every save.
+  // Returns the problem while saves are failing, empty while they work.
+  const std::string& WatchSaves();
+  // Saves once more and waits for every write (the end of a run); false, reported once, when
+  // the values could not be written.
+  bool FinishSaving();
 
   // Loads a scene file that is not in the build list (test levels), at once; throws ContentError.
   void LoadSceneFile(const std::string& path, const std::string& sceneName = "Test", int buildIndex = -1);
@@ -61,8 +71,10 @@ class GameContext {
   TypeRegistry types_;
   Input input_;
   std::unique_ptr<Advertising> ads_;
+  std::unique_ptr<HttpService> http_;
   std::unique_ptr<UrlOpener> urls_;
   Settings settings_;
+  bool saveProblemReported_ = false;
 };
 
 }  // namespace nr::app

@@ -13,16 +13,25 @@
 
 namespace nr::app {
 
+namespace {
+constexpr size_t kUndumpedEventLimit = 1000;
+}  // namespace
+
 int RunHeadless(GameContext& game, const Options& opts) {
   std::optional<ScriptDriver> driver;
   if (!opts.inputFile.empty()) driver.emplace(game, InputScript::Load(opts.inputFile));
   Runtime& rt = game.runtime();
+  // Only the dump reads the event log; without one a long run keeps just the newest events.
+  if (opts.dumpFile.empty()) rt.events().SetLimit(kUndumpedEventLimit);
+  // Answers arrive in the frame after their request, so that runs repeat exactly.
+  game.http().SetWaitForAnswers(true);
   std::optional<FrameTimes> times;
   if (!opts.frameTimesFile.empty()) times.emplace(static_cast<size_t>(opts.seconds * 60) + 2);
   rt.SetFrameHook([&](Runtime&) {
     if (times) times->Mark();
     if (driver) driver->Feed();
     game.input().BeginFrame();
+    game.WatchSaves();
   });
   rt.RunFor(opts.seconds);
   rt.SetFrameHook(nullptr);
@@ -34,14 +43,22 @@ int RunHeadless(GameContext& game, const Options& opts) {
       return 1;
     }
   }
+  // The values are on the disk before the dump says what they are.
+  game.FinishSaving();
 
   if (!opts.dumpFile.empty()) {
     std::string text = DumpState(rt).dump(1);
     if (opts.dumpFile == "-") {
       std::cout << text << "\n";
+      std::cout.flush();
+      if (!std::cout) {
+        std::cerr << "error: cannot write the dump to standard output\n";
+        return 1;
+      }
     } else {
       std::ofstream out(opts.dumpFile, std::ios::binary | std::ios::trunc);
       out << text << "\n";
+      out.close();
       if (!out) {
         std::cerr << "error: cannot write the dump to " << opts.dumpFile << "\n";
         return 1;
@@ -55,7 +72,9 @@ int RunHeadless(GameContext& game, const Options& opts) {
       return 1;
     }
   }
-  return 0;
+  // Every error of the run (a font that would not load, a value that was refused, a save that
+  // failed) already has its line on stderr; the run as a whole failed.
+  return rt.errorCount() == 0 ? 0 : 1;
 }
 
 }  // namespace nr::app

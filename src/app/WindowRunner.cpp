@@ -15,11 +15,21 @@
 #include "platform/render/ScreenOverlay.h"
 #include "platform/render/Window.h"
 #include "platform/ui/AdvertisingPanel.h"
+#include "platform/ui/NoticeBanner.h"
 #include "platform/ui/UITextInput.h"
 
 namespace nr::app {
 
 namespace {
+
+// Nobody reads the window's event log but a debugger: keep the newest events only.
+constexpr size_t kWindowEventLimit = 1000;
+
+// The banner's line for a save problem: short enough for the window; the full line is on stderr.
+const std::string& SaveNotice(const std::string& problem) {
+  static const std::string kNone, kFailing = "Progress cannot be saved (see the log); retrying at every save";
+  return problem.empty() ? kNone : kFailing;
+}
 
 // Window events into input: keys by the game's names, the mouse as touch 0, fingers as touches
 // 1.., game controllers through the pad mapper. While the advertising panel is up it sees them
@@ -154,8 +164,10 @@ int RunWindowed(GameContext& game, const Options&) {
     render.output = &window.backend();
     InstallRendering(rt, render);
     AdvertisingPanel ad(game.ads(), rt.resources());
+    NoticeBanner notice(rt.resources());
     game.urls().SetHandler([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
     DrawList adList;
+    rt.events().SetLimit(kWindowEventLimit);
     EventRouter router(window, game.input(), rt.GetService<UITextInput>(), ad);
     SDL_StopTextInput();  // on until an input field asks
     window.SetEventHandler([&](const SDL_Event& ev) { router.Handle(ev); });
@@ -171,10 +183,12 @@ int RunWindowed(GameContext& game, const Options&) {
       ad.Advance(dt);
       game.input().BeginFrame();
       rt.Frame(dt);  // the render system draws into the window's backend
-      if (ad.shown()) {
+      notice.SetText(SaveNotice(game.WatchSaves()));
+      if (ad.shown() || notice.shown()) {
         adList.Clear();
         adList.SetView(ScreenOverlay::kCanvasRect);
         ad.Draw(adList);
+        notice.Draw(adList);
         window.backend().DrawOverlay(adList, ScreenOverlay::kCanvasRect);
       }
       window.Present();

@@ -1,6 +1,7 @@
 // Night Raven: command line, content and preference set-up, then the window or headless loop.
 #include <SDL2/SDL_filesystem.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <stdexcept>
@@ -20,9 +21,22 @@ using namespace nr::app;
 
 namespace {
 
+constexpr const char* kOrganisation = "NightRaven";
+constexpr const char* kApplication = "NightRaven";
+
+// The per-user folder SDL would use, for when SDL could not create it: saving then names the
+// folder that cannot be made, and keeps trying, instead of the game quietly keeping nothing.
+std::string FallbackPerUserFile(const char* name) {
+  std::filesystem::path base;
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) base = data;
+  else if (const char* home = std::getenv("HOME"); home && *home) base = std::filesystem::path(home) / ".local" / "share";
+  else return {};
+  return (base / kOrganisation / kApplication / name).string();
+}
+
 std::string PerUserFile(const char* name) {
-  char* dir = SDL_GetPrefPath("NightRaven", "NightRaven");
-  if (!dir) return {};
+  char* dir = SDL_GetPrefPath(kOrganisation, kApplication);
+  if (!dir) return FallbackPerUserFile(name);
   std::string path = std::string(dir) + name;
   SDL_free(dir);
   return path;
@@ -58,7 +72,9 @@ int Run(const Options& opts, const char* argv0) {
   Settings settings = LoadSettings(opts);
   std::string prefsFile = opts.prefsFile.empty() ? PerUserFile("prefs.json") : opts.prefsFile;
   auto prefs = std::make_unique<PrefStore>();
+  prefs->SetBackgroundSaving(true);  // a save never holds up a frame
   if (!prefsFile.empty()) prefs->Open(prefsFile);
+  else std::cerr << "warning: no per-user folder for saved progress (neither XDG_DATA_HOME nor HOME is set); progress will not be kept\n";
   if (prefs->LoadProblem()) std::cerr << "warning: " << *prefs->LoadProblem() << "\n";
 
   GameContext game(content, std::move(prefs), opts.seed);
@@ -81,7 +97,7 @@ int Run(const Options& opts, const char* argv0) {
     game.runtime().LoadSceneNowByName(scene);
   }
   int status = opts.headless ? RunHeadless(game, opts) : RunWindowed(game, opts);
-  if (!game.prefs().Save()) std::cerr << "error: " << game.prefs().LastError() << "\n";
+  if (!game.FinishSaving() && status == 0) status = 1;  // progress that was not kept is a failure
   return status;
 }
 

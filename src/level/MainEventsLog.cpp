@@ -5,6 +5,7 @@
 #include "level/HubWidgets.h"
 #include "level/LevelTextTranslator.h"
 #include "level/SkillUpgradeTables.h"
+#include "platform/core/Saturating.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioClip.h"
@@ -375,7 +376,7 @@ void MainEventsLog::RefreshWallet() {
 void MainEventsLog::AnTien(int t, Transform& p) {
   Random& random = runtime().random();
   const int amount = t == 0 ? random.Range(minCoinNho, maxCoinNho) : random.Range(minCoinTo, maxCoinTo);
-  coin += amount;
+  coin = SaturatingAdd(coin, amount);
   SetText(CoinText, std::to_string(coin));
   if (HUDText* out = HUDOut.get()) out->ShowCoinHudOut(amount, p);
   CheckEnough();
@@ -383,7 +384,7 @@ void MainEventsLog::AnTien(int t, Transform& p) {
 
 void MainEventsLog::AnDM(Transform& p) {
   const int amount = runtime().random().Range(minDM, maxDM);
-  dM += amount;
+  dM = SaturatingAdd(dM, amount);
   SetText(DMText, std::to_string(dM));
   if (HUDText* out = HUDOut.get()) out->ShowDMHudOut(amount, p);
   CheckEnough();
@@ -401,13 +402,13 @@ void MainEventsLog::AnMau() {
 }
 
 void MainEventsLog::TruPhiCheck() {
-  coin -= checkCoin;
-  dM -= checkDm;
+  coin = SaturatingSub(coin, checkCoin);
+  dM = SaturatingSub(dM, checkDm);
   RefreshWallet();
   if (HUDText* out = HUDOut.get())
     if (NinjaMovementScript* hero = Hero()) {
-      out->ShowCoinHudOut(-checkCoin, hero->transform());
-      out->ShowDMHudOut(-checkDm, hero->transform());
+      out->ShowCoinHudOut(SaturatingSub(0, checkCoin), hero->transform());
+      out->ShowDMHudOut(SaturatingSub(0, checkDm), hero->transform());
     }
   CheckEnough();
 }

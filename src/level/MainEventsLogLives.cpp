@@ -7,6 +7,7 @@
 #include "level/HubWidgets.h"
 #include "level/LevelTextTranslator.h"
 #include "level/MainEventsLog.h"
+#include "platform/core/Saturating.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Runtime.h"
 #include "platform/services/Advertising.h"
@@ -62,7 +63,7 @@ void MainEventsLog::PlayerDied(std::string s) {
                                                          : AudioClip_Death;
   Play(AudioSource_Death.get(), ClipPicker::Random(runtime().random(), cries));
 
-  ++chet;
+  chet = SaturatingAdd(chet, 1);
   PrefStore& prefs = runtime().prefs();
   prefs.SetInt("Coin", coin);
   prefs.SetInt("DM", dM);
@@ -105,7 +106,7 @@ void MainEventsLog::live3000() {
     Show(NoMoneyCanvas, true);
     return;
   }
-  coin -= kRescuePrice;
+  coin = SaturatingSub(coin, kRescuePrice);
   PrefStore& prefs = runtime().prefs();
   prefs.SetInt("Coin", coin);
   prefs.Save();

@@ -6,6 +6,7 @@
 #include "menus/MainMenuTable.h"
 #include "menus/mainlv.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/Saturating.h"
 #include "platform/store/PrefStore.h"
 #include "platform/ui/Text.h"
 
@@ -87,7 +88,7 @@ void ChoiseBtn::ClickOk() {
       break;
     case PurchaseState::chuamuonmua:
       Sound("ClickBuy");
-      coin -= price;
+      coin = SaturatingSub(coin, price);
       store.SetInt("Coin", coin);
       store.SetInt(itemName, 1);
       store.Save();

@@ -6,6 +6,7 @@
 #include "menus/Language.h"
 #include "menus/mainlv.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/Saturating.h"
 #include "platform/ui/Text.h"
 #include "progress/PrefDefaults.h"
 
@@ -113,8 +114,8 @@ void StarTree::UpgrageIt() {
   }
   Sound("ClickBuy");
   const int bought = level;
-  coin -= coinPrice[bought];
-  dm -= dmPrice[bought];
+  coin = SaturatingSub(coin, coinPrice[bought]);
+  dm = SaturatingSub(dm, dmPrice[bought]);
   level = bought + 1;
   PrefStore& store = runtime().prefs();
   store.SetInt("Coin", coin);

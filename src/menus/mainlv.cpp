@@ -9,6 +9,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/Saturating.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
 #include "platform/services/Advertising.h"
@@ -353,8 +354,8 @@ void mainlv::VideoWatched() { CompleteMethod(true); }
 void mainlv::CompleteMethod(bool completed) {
   if (!completed) return;
   PrefStore& store = runtime().prefs();
-  store.SetInt("DM", store.GetInt("DM") + kVideoDiamonds);
-  store.SetInt("Coin", store.GetInt("Coin") + kVideoCoins);
+  store.SetInt("DM", SaturatingAdd(store.GetInt("DM"), kVideoDiamonds));
+  store.SetInt("Coin", SaturatingAdd(store.GetInt("Coin"), kVideoCoins));
   store.Save();
   if (LevelChoiseCanvas* board = LevelChoiseCanvas::lcc.get()) board->SetProperties();
   ShowWallet();
@@ -364,8 +365,8 @@ void mainlv::ShowGiftAd() { RequestVideo(&mainlv::ShowComplete); }
 
 void mainlv::ShowComplete() {
   PrefStore& store = runtime().prefs();
-  store.SetInt("Coin", store.GetInt("Coin") + kGiftCoins);
-  store.SetInt("DM", store.GetInt("DM") + kGiftDiamonds);
+  store.SetInt("Coin", SaturatingAdd(store.GetInt("Coin"), kGiftCoins));
+  store.SetInt("DM", SaturatingAdd(store.GetInt("DM"), kGiftDiamonds));
   ShowWallet();
   store.Save();
   --videosHas;

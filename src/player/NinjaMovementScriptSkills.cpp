@@ -18,6 +18,7 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/render/SpriteRenderer.h"
 #include "player/FiTieuPool.h"
 #include "player/NinjaMovementScript.h"
 

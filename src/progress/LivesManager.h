@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/core/Saturating.h"
 
 namespace nr {
 
@@ -41,7 +42,7 @@ class LivesManager : public Component {
 
   void Start() override;
 
-  int getMaxNumberOfLives() const { return kBaseLives + extraLives; }
+  int getMaxNumberOfLives() const { return SaturatingAdd(kBaseLives, extraLives); }
 
   bool canLooseLife() const;
   void looseOneLife();

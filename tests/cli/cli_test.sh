@@ -101,6 +101,35 @@ one_line_error "damaged --settings file"
 printf '{"advertising": {"enabled": true}}' >"$tmp/settings.json"
 expect_status 0 "valid --settings file" "$bin" --headless --scene Sandbox --seconds 0.1 --prefs "$tmp/s.json" --settings "$tmp/settings.json" --content "$content"
 
+# Failures are never reported as success: each gives one line and its exit status.
+printf 'blocks a folder' >"$tmp/blocker"
+expect_status 1 "prefs folder cannot be made" "$bin" --headless --scene Sandbox --seconds 0.2 --prefs "$tmp/blocker/prefs.json" --content "$content"
+one_line_error "prefs folder cannot be made"
+grep -q "cannot save preferences" "$tmp/err" || fail "the failed save is not named: $(cat "$tmp/err")"
+# No usable per-user folder: the game says so once and exits 1 rather than losing progress quietly.
+expect_status 1 "per-user folder cannot be made" env HOME="$tmp/blocker" XDG_DATA_HOME="$tmp/blocker/data" "$bin" --headless --scene Sandbox --seconds 0.2 --content "$content"
+one_line_error "per-user folder cannot be made"
+grep -q "blocker/data/NightRaven" "$tmp/err" || fail "the per-user failure does not name the folder: $(cat "$tmp/err")"
+expect_status 1 "unwritable screenshot" "$bin" --headless --scene Sandbox --seconds 0.1 --prefs "$tmp/f.json" --screenshot "$tmp/no/such/dir/x.png" --content "$content"
+one_line_error "unwritable screenshot"
+expect_status 1 "dump into a directory" "$bin" --headless --scene Sandbox --seconds 0.1 --prefs "$tmp/f.json" --dump "$tmp" --content "$content"
+one_line_error "dump into a directory"
+if [ -w /dev/full ]; then
+  "$bin" --headless --scene Sandbox --seconds 0.1 --prefs "$tmp/f.json" --dump - --content "$content" >/dev/full 2>"$tmp/err"
+  got=$?
+  [ "$got" -eq 1 ] || fail "dump to a full standard output: exit $got, wanted 1"
+  one_line_error "dump to a full standard output"
+fi
+expect_status 2 "a directory as --input" "$bin" --headless --scene Sandbox --seconds 0.1 --prefs "$tmp/f.json" --input "$tmp" --content "$content"
+one_line_error "a directory as --input"
+printf '0.05 touch 1e300 began 10 10\n' >"$tmp/touch.txt"
+expect_status 2 "touch id out of range" "$bin" --headless --scene Sandbox --seconds 0.1 --prefs "$tmp/f.json" --input "$tmp/touch.txt" --content "$content"
+one_line_error "touch id out of range"
+grep -q "touch.txt:1:" "$tmp/err" || fail "the bad touch line is not named"
+printf '0.05 call NoSuchObject Pause\n' >"$tmp/call.txt"
+expect_status 1 "an error during the run" "$bin" --headless --scene Sandbox --seconds 0.1 --prefs "$tmp/f.json" --input "$tmp/call.txt" --content "$content"
+one_line_error "an error during the run"
+
 if [ "$failures" -ne 0 ]; then
   echo "$failures failure(s)"
   exit 1

@@ -88,6 +88,33 @@ TEST_F(SceneJsonTest, MalformedContentIsOneLineNamingTheFileAndTheProblem) {
   }
 }
 
+// `levels` objects, each the only child of the one before.
+std::string NestedChildren(int levels) {
+  std::string text;
+  for (int i = 0; i < levels; ++i) text += R"({"name": "n", "children": [)";
+  text += "{}";
+  for (int i = 0; i < levels; ++i) text += "]}";
+  return text;
+}
+
+TEST_F(SceneJsonTest, ChildrenNestedBeyondTheLimitAreRefusedNamingTheFile) {
+  Load(R"({"objects": [)" + NestedChildren(SceneJsonLoader::kMaxObjectDepth - 2) + "]}");
+  EXPECT_TRUE(scene().FindAny("n"));
+  for (const std::string& doc : {R"({"objects": [)" + NestedChildren(100000) + "]}",
+                                 R"({"objects": [)" + NestedChildren(SceneJsonLoader::kMaxObjectDepth) + "]}"}) {
+    try {
+      Load(doc);
+      ADD_FAILURE() << "a deeply nested file was accepted";
+    } catch (const ContentError& e) {
+      EXPECT_STREQ(e.what(), "test.json: objects nested more than 64 levels deep");
+    }
+  }
+  // Through prefabs: each instance nests another level.
+  AddPrefab("Deep", R"({"prefab": "Deep2"})");
+  AddPrefab("Deep2", NestedChildren(SceneJsonLoader::kMaxObjectDepth));
+  EXPECT_THROW(Load(R"({"objects": [{"prefab": "Deep"}]})"), ContentError);
+}
+
 TEST_F(CoreTest, InstantiateCopiesFieldsAndRemapsReferencesIntoTheCopy) {
   GameObject* outside = scene().CreateObject("Outside");
   Probe* root = MakeProbe("Template", "t");

@@ -71,7 +71,10 @@ TEST(InputScriptTest, ParsesEveryEventKindAndRejectsBadLinesWithTheirNumber) {
   const Bad bad[] = {{"x key down Space", "s.txt:1:"},       {"1 key sideways Space", "s.txt:1:"},
                      {"1 touch 0 began 1", "s.txt:1:"},      {"2 key down a\n1 key up a", "s.txt:2:"},
                      {"1 ad maybe", "s.txt:1:"},             {"1 jump", "s.txt:1:"},
-                     {"nan key down a", "s.txt:1:"}};
+                     {"nan key down a", "s.txt:1:"},
+                     // Touch ids out of any int's range, negative or fractional are bad lines.
+                     {"1 touch 1e300 began 1 1", "s.txt:1: a touch id"}, {"1 touch -1 began 1 1", "s.txt:1: a touch id"},
+                     {"1 touch 2.5 began 1 1", "s.txt:1: a touch id"},  {"1 touch inf began 1 1", "s.txt:1: a touch id"}};
   for (const Bad& b : bad) {
     try {
       InputScript::Parse(b.text, "s.txt");

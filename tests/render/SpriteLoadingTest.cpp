@@ -1,7 +1,9 @@
 // Sprites by name: whole images, sheet frames and strips, atlas packing, and damaged content.
 #include "RenderFixture.h"
 #include "platform/core/ContentError.h"
+#include "platform/render/ImageLimits.h"
 #include "platform/render/Texture.h"
+#include "platform/render/TextureAtlas.h"
 
 namespace nr::test {
 namespace {
@@ -143,6 +145,15 @@ TEST_F(SpriteLoadingTest, DamagedContentIsAOneLineErrorNamingTheFile) {
       {"flipped bit", {{"sprites/bit.png", FlipByte(png, 40)}}, "bit", "bit.png", "checksum"},
       {"empty file", {{"sprites/empty.png", ""}}, "empty", "empty.png", "empty"},
       {"svg that is not svg", {{"sprites/pic.svg", "hello"}}, "pic", "pic.svg", "not an SVG"},
+      // Sizes that would overflow the rasteriser or take gigabytes are refused before it starts.
+      {"huge svg", {{"sprites/big.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="23200" height="23200"/>)"}},
+       "big", "big.svg", "23200 x 23200 pixels"},
+      {"huge svg in other units", {{"sprites/big.svg", R"(<svg width='300cm' height="2in"></svg>)"}},
+       "big", "big.svg", "11339 x 192 pixels"},
+      {"huge svg by its view box", {{"sprites/big.svg", R"(<svg viewBox="0,0 9000 9000"></svg>)"}},
+       "big", "big.svg", "at most 8192 per side"},
+      {"svg too many pixels", {{"sprites/big.svg", R"(<svg width="8000" height="8000"></svg>)"}},
+       "big", "big.svg", "million in all"},
       {"sheet not json", {{"sprites/s.png", png}, {"sprites/s.json", "{frames: oops"}}, "s", "s.json", "JSON"},
       {"frame outside the image",
        {{"sprites/s.png", png}, {"sprites/s.json", R"({"frames": {"f": {"rect": [4, 4, 8, 8]}}})"}},
@@ -176,6 +187,12 @@ TEST_F(SpriteLoadingTest, DamagedContentIsAOneLineErrorNamingTheFile) {
       EXPECT_EQ(msg.find('\n'), std::string::npos) << msg;
     }
   }
+}
+
+
+TEST(TextureAtlasLimitTest, APageIsNeverLargerThanTheLimit) {
+  EXPECT_EQ(TextureAtlas(1 << 20).pageSize(), kMaxAtlasPageSide);
+  EXPECT_EQ(TextureAtlas(2048).pageSize(), 2048);
 }
 
 }  // namespace

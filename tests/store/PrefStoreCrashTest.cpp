@@ -43,8 +43,12 @@ constexpr int kWriterPipeFailed = 4;
 
 // The child process: continues from the stored counter, saving as fast as it can, and reports
 // each completed save through `reportFd`. Stops by itself after a few seconds if nobody kills it.
-[[noreturn]] void RunWriter(const std::filesystem::path& file, int reportFd) {
-  PrefStore store(file);
+// In the background the writer thread does the writing: every third save is waited for with
+// Flush(), and only those are reported as completed.
+[[noreturn]] void RunWriter(const std::filesystem::path& file, int reportFd, bool background) {
+  PrefStore store;
+  store.SetBackgroundSaving(background);
+  store.Open(file);
   if (store.LoadProblem()) {
     ::_exit(kWriterLoadProblem);
   }
@@ -53,6 +57,12 @@ constexpr int kWriterPipeFailed = 4;
   while (std::chrono::steady_clock::now() < deadline) {
     WriteSnapshot(store, ++counter);
     if (!store.Save()) {
+      ::_exit(kWriterSaveFailed);
+    }
+    if (background && counter % 3 != 0) {
+      continue;
+    }
+    if (background && !store.Flush()) {
       ::_exit(kWriterSaveFailed);
     }
     if (::write(reportFd, &counter, sizeof counter) != static_cast<ssize_t>(sizeof counter)) {
@@ -85,9 +95,9 @@ std::int32_t LastReport(int fd, std::int32_t previous) {
   return last;
 }
 
-class PrefStoreCrash : public test::StoreDirTest {};
+class PrefStoreCrash : public test::StoreDirTest, public ::testing::WithParamInterface<bool> {};
 
-TEST_F(PrefStoreCrash, KilledWriterAlwaysLeavesTheLastCompletedSave) {
+TEST_P(PrefStoreCrash, KilledWriterAlwaysLeavesTheLastCompletedSave) {
   std::mt19937 random(1337);
   std::uniform_int_distribution<int> killAfterMicros(500, 40000);
   std::int32_t confirmed = 0;  // highest counter a writer reported as saved
@@ -98,7 +108,7 @@ TEST_F(PrefStoreCrash, KilledWriterAlwaysLeavesTheLastCompletedSave) {
     ASSERT_GE(child, 0) << std::strerror(errno);
     if (child == 0) {
       ::close(pipeFds[0]);
-      RunWriter(PrefsFile(), pipeFds[1]);
+      RunWriter(PrefsFile(), pipeFds[1], GetParam());
     }
     ::close(pipeFds[1]);
     std::this_thread::sleep_for(std::chrono::microseconds(killAfterMicros(random)));
@@ -123,6 +133,9 @@ TEST_F(PrefStoreCrash, KilledWriterAlwaysLeavesTheLastCompletedSave) {
   }
   EXPECT_GT(confirmed, 0) << "the writer never completed a save";
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, PrefStoreCrash, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Background" : "InSave"; });
 
 }  // namespace
 }  // namespace nr

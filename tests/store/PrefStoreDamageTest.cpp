@@ -53,6 +53,12 @@ const DamagedCase kDamagedCases[] = {
      "entry 'Language'"},
     {"MultiLineGarbage", "line one\nline two\r\n", "not valid JSON"},
     {"LongUnterminatedString", "{\"" + std::string(100000, 'k'), "not valid JSON"},
+    // Nesting far beyond what the format uses is refused before it costs stack or memory.
+    {"DeeplyNestedEntry", "{\"a\": " + std::string(100000, '[') + std::string(100000, ']') + "}",
+     "nested more than 32 levels deep"},
+    {"DeeplyNestedArrays", std::string(100000, '['), "nested more than 32 levels deep"},
+    {"DeepButUnterminated", "{\"a\": {\"int\": " + std::string(100000, '['), "nested more than"},
+    {"ValueIsAnObject", R"({"Coin": {"int": {"x": 1}}})", "\"int\" needs a whole number, got an object"},
 };
 
 class PrefStoreDamage : public test::StoreDirTest, public ::testing::WithParamInterface<DamagedCase> {};

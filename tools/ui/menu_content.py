@@ -401,9 +401,9 @@ def notices():
             button("No", "No!", (-170, -90), (240, 64), calls((MENU, "RateNo")), color=BUTTON_DARK, font_size=28),
             button("Later", "later", (170, -90), (240, 64), calls((MENU, "RateLater")), color=BUTTON_DARK, font_size=28),
         ], title_size=64),
-        panel("LeaderboardPanel", "Leader Board", (900, 600), [
-            button("Back", "Back", (0, -240), (180, 60), calls(hide("Canvas/LeaderboardPanel")), color=BUTTON_DARK, font_size=28),
-        ]),
+        # The best-time board: its own prefab (tools/ui/leaderboard_content.py), opened by the
+        # level board's leaderboard button.
+        {"prefab": "LeaderboardPanel", "name": "LeaderboardPanel"},
         panel("Guide", None, (700, 360), [
             label("Text", "Here you can purchase items and upgrade your abilities", (0, 60), (600, 120), 30),
             button("Ok", "OK", (0, -100), (200, 64), calls(hide("Canvas/Guide")), font_size=30),

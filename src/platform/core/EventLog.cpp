@@ -8,7 +8,14 @@ void EventLog::Add(double t, const std::string& kind, nlohmann::json fields) {
   e["kind"] = kind;
   for (auto it = fields.begin(); it != fields.end(); ++it) e[it.key()] = it.value();
   events_.push_back(std::move(e));
+  if (limit_ != 0 && events_.size() >= 2 * limit_) {
+    const size_t drop = events_.size() - limit_;
+    events_.erase(events_.begin(), events_.begin() + static_cast<std::ptrdiff_t>(drop));
+    dropped_ += drop;
+  }
 }
+
+void EventLog::SetLimit(size_t count) { limit_ = count; }
 
 size_t EventLog::Count(const std::string& kind) const {
   size_t n = 0;

@@ -21,6 +21,7 @@ Runtime::Runtime(PrefStore& prefs, uint64_t seed) : prefs_(prefs), random_(seed)
 Runtime::~Runtime() { scene_.reset(); }
 
 void Runtime::LogError(const std::string& message) {
+  ++errorCount_;
   if (!quiet_) std::cerr << "error: " << message << "\n";
   events_.Add(time_.unscaledTime, "error", {{"message", message}});
 }
@@ -111,6 +112,7 @@ void Runtime::Frame(double unscaledDt) {
   time_.deltaTime = static_cast<float>(dt);
   time_.time += dt;
 
+  for (auto& task : betweenFrames_) task();
   if (frameHook_) frameHook_(*this);
   Scene* s = scene_.get();
   if (s) {

@@ -48,6 +48,8 @@ class Runtime {
 
   // Logged to stderr and to the event log.
   void LogError(const std::string& message);
+  // Errors logged so far (the event log may have dropped some of them; this count keeps them).
+  size_t errorCount() const { return errorCount_; }
   void Log(const std::string& message);
   void SetQuietLog(bool quiet) { quiet_ = quiet; }
   void RecordEvent(const std::string& kind, nlohmann::json fields = nlohmann::json::object());
@@ -84,6 +86,9 @@ class Runtime {
   void RunFor(double seconds, double frameDt = 1.0 / 60.0);
   // Called before each frame's fixed steps; the input source feeds scripted events here.
   void SetFrameHook(std::function<void(Runtime&)> h) { frameHook_ = std::move(h); }
+  // Work done on the main thread at the start of every frame, before its input (the HTTP
+  // service hands its answers over here).
+  void AddBetweenFrames(std::function<void()> task) { betweenFrames_.push_back(std::move(task)); }
 
   bool quitRequested() const { return quitRequested_; }
   void Quit() { quitRequested_ = true; }
@@ -104,8 +109,10 @@ class Runtime {
   std::unique_ptr<Scene> scene_;
   std::optional<SceneEntry> pendingLoad_;
   std::function<void(Runtime&)> frameHook_;
+  std::vector<std::function<void()>> betweenFrames_;
   bool quitRequested_ = false;
   bool quiet_ = false;
+  size_t errorCount_ = 0;
 };
 
 }  // namespace nr

@@ -134,7 +134,16 @@ Prefab* SceneJsonLoader::LoadPrefabResource(const std::string& path, const std::
 
 GameObject* SceneJsonLoader::BuildObject(const Json& d, Transform* parent, const std::string& file, GameObject* scopeRoot,
                                          bool startsScope) {
-  if (!d.is_object()) throw ContentError(file, "an object description must be a JSON object, got " + d.dump());
+  if (!d.is_object()) throw ContentError(file, std::string("an object description must be a JSON object, got a JSON ") + d.type_name());
+  // Building recurses once per level of children; content nests a handful of levels, so a file
+  // that nests far deeper is refused before the recursion can exhaust the stack.
+  if (objectDepth_ >= kMaxObjectDepth)
+    throw ContentError(file, "objects nested more than " + std::to_string(kMaxObjectDepth) + " levels deep");
+  struct DepthGuard {
+    int& depth;
+    explicit DepthGuard(int& d) : depth(++d) {}
+    ~DepthGuard() { --depth; }
+  } guard(objectDepth_);
   GameObject* go = nullptr;
   if (d.contains("prefab")) {
     std::string prefabName = StringOr(d, "prefab", "", file);

@@ -37,6 +37,9 @@ class Prefab : public Resource {
 
 class SceneJsonLoader {
  public:
+  // Deepest nesting of objects (children, prefab instances) a file may have.
+  static constexpr int kMaxObjectDepth = 64;
+
   SceneJsonLoader(Scene& scene, const TypeRegistry& types, ResourceCache& resources)
       : scene_(scene), types_(types), resources_(resources) {}
 
@@ -86,6 +89,7 @@ class SceneJsonLoader {
   std::vector<Pending> pending_;
   std::function<GameObject*(const std::string&)> extraResolver_;
   int prefabDepth_ = 0;
+  int objectDepth_ = 0;  // levels of BuildObject in progress
   bool deferResolution_ = false;
   std::unordered_map<GameObject*, std::string> scopeNames_;
 };

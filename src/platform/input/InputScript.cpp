@@ -1,6 +1,7 @@
 #include "platform/input/InputScript.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -13,6 +14,16 @@ bool ParseNumber(const std::string& s, double& out) {
   char* end = nullptr;
   out = std::strtod(s.c_str(), &end);
   return end == s.c_str() + s.size() && out == out;  // rejects NaN
+}
+
+// Touch ids are small whole numbers (the window numbers fingers 0 to 9).
+constexpr int kMaxTouchId = 1000;
+
+bool ParseTouchId(const std::string& s, int& out) {
+  double id = 0;
+  if (!ParseNumber(s, id) || id < 0 || id > kMaxTouchId || id != static_cast<double>(static_cast<int>(id))) return false;
+  out = static_cast<int>(id);
+  return true;
 }
 }  // namespace
 
@@ -45,11 +56,12 @@ InputScript InputScript::Parse(const std::string& text, const std::string& fileN
       e.down = w[2] == "down";
       e.name = w[3];
     } else if (kind == "touch") {
-      double id = 0, x = 0, y = 0;
-      if (w.size() != 6 || !ParseNumber(w[2], id) || !ParseNumber(w[4], x) || !ParseNumber(w[5], y))
+      double x = 0, y = 0;
+      if (w.size() != 6 || !ParseNumber(w[4], x) || !ParseNumber(w[5], y))
         fail("expected: touch ID began|moved|ended X Y");
+      if (!ParseTouchId(w[2], e.finger))
+        fail("a touch id is a whole number from 0 to " + std::to_string(kMaxTouchId) + ", got \"" + w[2] + "\"");
       e.kind = ScriptEvent::TouchEv;
-      e.finger = static_cast<int>(id);
       if (w[3] == "began") e.phase = TouchPhase::Began;
       else if (w[3] == "moved") e.phase = TouchPhase::Moved;
       else if (w[3] == "ended") e.phase = TouchPhase::Ended;
@@ -83,10 +95,14 @@ InputScript InputScript::Parse(const std::string& text, const std::string& fileN
 }
 
 InputScript InputScript::Load(const std::string& path) {
-  std::ifstream in(path);
+  std::error_code ec;
+  if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec))
+    throw std::invalid_argument(path + ": the input script is not a regular file");
+  std::ifstream in(path, std::ios::binary);
   if (!in) throw std::invalid_argument(path + ": cannot open the input script");
   std::stringstream ss;
   ss << in.rdbuf();
+  if (in.bad()) throw std::invalid_argument(path + ": cannot read the input script");
   return Parse(ss.str(), path);
 }
 

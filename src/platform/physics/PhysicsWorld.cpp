@@ -88,6 +88,7 @@ void PhysicsWorld::DestroyBody(b2Body* body) {
 void PhysicsWorld::RegisterBody(Rigidbody2D& rb) {
   rb.worldIndex_ = bodies_.size();
   bodies_.push_back(&rb);
+  bodyOf_.emplace(&rb.gameObject(), &rb);  // a body already there stays first
   RehomeSubtree(rb.gameObject());  // colliders below now move with this body
 }
 
@@ -107,6 +108,16 @@ void PhysicsWorld::UnregisterBody(Rigidbody2D& rb, bool rehomeColliders) {
     bodies_[i] = bodies_.back();
     bodies_[i]->worldIndex_ = i;
     bodies_.pop_back();
+  }
+  if (auto it = bodyOf_.find(&go); it != bodyOf_.end() && it->second == &rb) {
+    bodyOf_.erase(it);
+    // Another body on the same object (rare) takes its place.
+    for (const auto& comp : go.components())
+      if (auto* other = GameObject::As<Rigidbody2D>(comp.get());
+          other && other != &rb && other->worldIndex_ < bodies_.size() && bodies_[other->worldIndex_] == other) {
+        bodyOf_.emplace(&go, other);
+        break;
+      }
   }
   DestroyBody(rb.body_);
   rb.body_ = nullptr;
@@ -135,11 +146,15 @@ void PhysicsWorld::UnregisterCollider(Collider2D& c) {
   c.registered_ = false;
 }
 
+Rigidbody2D* PhysicsWorld::RegisteredBodyOf(const GameObject& go) const {
+  const auto it = bodyOf_.find(&go);
+  return it == bodyOf_.end() ? nullptr : it->second;
+}
+
 Rigidbody2D* PhysicsWorld::BodyFor(const Collider2D& c) const {
   for (const Transform* t = &c.transform(); t; t = t->parent())
-    for (const auto& comp : t->gameObject().components())
-      if (auto* rb = GameObject::As<Rigidbody2D>(comp.get()); rb && rb->body_ && !rb->leaving_ && !rb->destroyRequested())
-        return rb;
+    if (Rigidbody2D* rb = RegisteredBodyOf(t->gameObject()); rb && rb->body_ && !rb->leaving_ && !rb->destroyRequested())
+      return rb;
   return nullptr;
 }
 

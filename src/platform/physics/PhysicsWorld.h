@@ -6,6 +6,7 @@
 // noticed at the next step.
 #include <limits>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -88,8 +89,11 @@ class PhysicsWorld final : public SceneSystem {
   void UnregisterBody(Rigidbody2D& rb, bool rehomeColliders);
   void RegisterCollider(Collider2D& c);
   void UnregisterCollider(Collider2D& c);
-  // The nearest enabled body on the collider's object or an ancestor, or null.
+  // The nearest enabled body on the collider's object or an ancestor, or null. Costs one lookup
+  // per ancestor, however many components the objects have (a level layer holds thousands).
   Rigidbody2D* BodyFor(const Collider2D& c) const;
+  // The registered body of `go` that BodyFor considers, or null.
+  Rigidbody2D* RegisteredBodyOf(const GameObject& go) const;
   void RehomeSubtree(GameObject& root);
   void WakeAll();
   void PrepareQuery();
@@ -101,6 +105,7 @@ class PhysicsWorld final : public SceneSystem {
   PhysicsQueries queries_;
   ContactTracker tracker_;
   std::vector<Rigidbody2D*> bodies_;
+  std::unordered_map<const GameObject*, Rigidbody2D*> bodyOf_;  // each object's first registered body
   std::vector<Collider2D*> colliders_;
   std::vector<Collider2D*> dirtyShapes_;
   std::vector<std::pair<int, Rigidbody2D*>> writeOrder_;

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstring>
 
+#include "platform/render/ImageLimits.h"
+
 namespace nr {
 
 namespace {
@@ -70,8 +72,12 @@ bool CheckPng(const uint8_t* data, size_t size, std::string& problem) {
         return false;
       }
       const uint32_t w = ReadBE(data + at + 8), h = ReadBE(data + at + 12);
-      if (w == 0 || h == 0 || w > 16384 || h > 16384) {
+      if (w == 0 || h == 0) {
         problem = "unsupported size " + std::to_string(w) + "x" + std::to_string(h);
+        return false;
+      }
+      if (std::string tooLarge = ImageSizeProblem(w, h); !tooLarge.empty()) {
+        problem = tooLarge;
         return false;
       }
     }

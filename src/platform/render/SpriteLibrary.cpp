@@ -15,6 +15,7 @@
 
 #include "platform/core/ContentError.h"
 #include "platform/core/Runtime.h"
+#include "platform/render/ImageLimits.h"
 #include "platform/render/PngCheck.h"
 
 namespace nr {
@@ -103,9 +104,14 @@ Checked ReadChecked(const fs::path& file) {
   std::string problem;
   if (png && !CheckPng(bytes.data(), bytes.size(), problem)) throw ContentError(file.string(), problem);
   c.type = png ? "PNG" : (ext == ".svg" ? "SVG" : nullptr);
-  if (c.type && std::strcmp(c.type, "SVG") == 0 &&
-      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()).find("<svg") == std::string_view::npos)
-    throw ContentError(file.string(), "not an SVG file (no <svg> element)");
+  if (c.type && std::strcmp(c.type, "SVG") == 0) {
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (text.find("<svg") == std::string_view::npos) throw ContentError(file.string(), "not an SVG file (no <svg> element)");
+    // The rasteriser draws at the size the file asks for: refuse absurd ones before it starts.
+    double w = 0, h = 0;
+    if (ReadSvgSize(text, w, h))
+      if (std::string tooLarge = ImageSizeProblem(w, h); !tooLarge.empty()) throw ContentError(file.string(), tooLarge);
+  }
   return c;
 }
 
@@ -203,6 +209,7 @@ const SpriteLibrary::Image& SpriteLibrary::LoadImage(const fs::path& file) {
     h = pixels->h;
   }
   if (w <= 0 || h <= 0) throw ContentError(file.string(), "the image has no pixels");
+  if (std::string problem = ImageSizeProblem(w, h); !problem.empty()) throw ContentError(file.string(), problem);
 
   Image img;
   if (auto s = sheetOfImage_.find(key); s != sheetOfImage_.end()) {

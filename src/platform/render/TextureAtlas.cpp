@@ -6,9 +6,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/render/ImageLimits.h"
+
 namespace nr {
 
-TextureAtlas::TextureAtlas(int pageSize, bool smooth) : pageSize_(std::max(pageSize, 16)), smooth_(smooth) {}
+TextureAtlas::TextureAtlas(int pageSize, bool smooth)
+    : pageSize_(std::clamp(pageSize, 16, kMaxAtlasPageSide)), smooth_(smooth) {}
 
 bool TextureAtlas::Place(Page& page, int w, int h, int& x, int& y) {
   Shelf* best = nullptr;

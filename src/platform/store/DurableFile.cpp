@@ -33,16 +33,16 @@ fs::path DirectoryOf(const fs::path& file) {
 
 // Flushes a directory so that renames inside it survive a crash. Returns the errno on failure;
 // filesystems that cannot flush directories (EINVAL) count as success.
-int SyncDirectory(const fs::path& dir) {
-  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+int SyncDirectory(const fs::path& dir, FileLayer& files) {
+  const int fd = files.OpenDirectory(dir.c_str());
   if (fd < 0) {
     return errno;
   }
   int result = 0;
-  if (::fsync(fd) != 0 && errno != EINVAL) {
+  if (files.Sync(fd) != 0 && errno != EINVAL) {
     result = errno;
   }
-  ::close(fd);
+  files.Close(fd);
   return result;
 }
 
@@ -67,13 +67,17 @@ int RenameNoReplace(const fs::path& from, const fs::path& to) {
   return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 
-bool WriteAll(int fd, std::string_view text) {
+bool WriteAll(int fd, std::string_view text, FileLayer& files) {
   while (!text.empty()) {
-    const ssize_t written = ::write(fd, text.data(), text.size());
+    const long written = files.Write(fd, text.data(), text.size());
     if (written < 0) {
       if (errno == EINTR) {
         continue;
       }
+      return false;
+    }
+    if (written == 0) {  // a write that makes no progress would loop for ever
+      errno = ENOSPC;
       return false;
     }
     text.remove_prefix(static_cast<std::size_t>(written));
@@ -82,6 +86,18 @@ bool WriteAll(int fd, std::string_view text) {
 }
 
 }  // namespace
+
+int FileLayer::CreateTemporary(std::string& pattern) { return ::mkostemp(pattern.data(), O_CLOEXEC); }
+long FileLayer::Write(int fd, const void* data, std::size_t size) { return ::write(fd, data, size); }
+int FileLayer::Sync(int fd) { return ::fsync(fd); }
+int FileLayer::Close(int fd) { return ::close(fd); }
+int FileLayer::Rename(const char* from, const char* to) { return ::rename(from, to); }
+int FileLayer::OpenDirectory(const char* path) { return ::open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC); }
+
+FileLayer& SystemFiles() {
+  static FileLayer files;
+  return files;
+}
 
 FileContents ReadWholeFile(const fs::path& file, std::size_t limit) {
   FileContents result;
@@ -134,7 +150,7 @@ FileContents ReadWholeFile(const fs::path& file, std::size_t limit) {
   return result;
 }
 
-std::optional<std::string> WriteFileDurably(const fs::path& file, std::string_view text) {
+std::optional<std::string> WriteFileDurably(const fs::path& file, std::string_view text, FileLayer& files) {
   const fs::path dir = DirectoryOf(file);
   std::error_code ec;
   fs::create_directories(dir, ec);
@@ -144,14 +160,14 @@ std::optional<std::string> WriteFileDurably(const fs::path& file, std::string_vi
   std::string temp = file.string();
   temp += kTempInfix;
   temp += kTempPattern;
-  int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+  int fd = files.CreateTemporary(temp);
   if (fd < 0) {
     return "cannot create a temporary file in " + QuotedPath(dir) + ": " + ErrnoText(errno);
   }
   const auto fail = [&](std::string_view step) {
     const int error = errno;
     if (fd >= 0) {
-      ::close(fd);
+      files.Close(fd);
     }
     ::unlink(temp.c_str());
     return std::string(step) + ": " + ErrnoText(error);
@@ -160,21 +176,21 @@ std::optional<std::string> WriteFileDurably(const fs::path& file, std::string_vi
   if (::stat(file.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
     ::fchmod(fd, old.st_mode & 07777);  // best effort; mkostemp's 0600 is a safe fallback
   }
-  if (!WriteAll(fd, text)) {
+  if (!WriteAll(fd, text, files)) {
     return fail("writing the temporary file failed");
   }
-  if (::fsync(fd) != 0) {
+  if (files.Sync(fd) != 0) {
     return fail("flushing the temporary file failed");
   }
-  const int closed = ::close(fd);
+  const int closed = files.Close(fd);
   fd = -1;
   if (closed != 0 && errno != EINTR) {
     return fail("closing the temporary file failed");
   }
-  if (::rename(temp.c_str(), file.c_str()) != 0) {
+  if (files.Rename(temp.c_str(), file.c_str()) != 0) {
     return fail("replacing the file failed");
   }
-  if (const int error = SyncDirectory(dir); error != 0) {
+  if (const int error = SyncDirectory(dir, files); error != 0) {
     return "the file was replaced but flushing directory " + QuotedPath(dir) + " failed: " + ErrnoText(error);
   }
   return std::nullopt;
@@ -187,7 +203,7 @@ std::optional<fs::path> MoveAside(const fs::path& file, std::string& error) {
     copy += std::to_string(n);
     const int result = RenameNoReplace(file, copy);
     if (result == 0) {
-      SyncDirectory(DirectoryOf(file));  // best effort: the move itself already succeeded
+      SyncDirectory(DirectoryOf(file), SystemFiles());  // best effort: the move itself already succeeded
       return copy;
     }
     if (result != EEXIST) {

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <unordered_set>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -62,51 +61,6 @@ std::string EncodeValue(const PrefValue& value) {
   return std::visit(Visitor{}, value);
 }
 
-// Decodes one entry. Returns the problem, if any, as text that follows the entry's name.
-std::optional<std::string> DecodeEntry(const json& entry, PrefValue& out) {
-  if (!entry.is_object() || entry.size() != 1) {
-    return std::string(" is not of the form {\"int\"|\"float\"|\"string\": value}, got ") +
-           Shortened(Dump(entry));
-  }
-  const auto member = entry.begin();
-  const std::string& type = member.key();
-  const json& value = member.value();
-  if (type == "int") {
-    if (!value.is_number_integer()) {
-      return ": \"int\" needs a whole number, got " + Shortened(Dump(value));
-    }
-    constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
-    constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
-    const bool inRange = value.is_number_unsigned()
-                             ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(kMax)
-                             : value.get<std::int64_t>() >= kMin && value.get<std::int64_t>() <= kMax;
-    if (!inRange) {
-      return ": int " + Dump(value) + " is out of 32-bit range";
-    }
-    out = static_cast<std::int32_t>(value.get<std::int64_t>());
-    return std::nullopt;
-  }
-  if (type == "float") {
-    if (!value.is_number()) {
-      return ": \"float\" needs a number, got " + Shortened(Dump(value));
-    }
-    const double number = value.get<double>();
-    if (!(std::fabs(number) < kFloatRoundingLimit)) {
-      return ": float " + Dump(value) + " is out of 32-bit float range";
-    }
-    out = RoundToFloat(number);
-    return std::nullopt;
-  }
-  if (type == "string") {
-    if (!value.is_string()) {
-      return ": \"string\" needs a string, got " + Shortened(Dump(value));
-    }
-    out = value.get<std::string>();
-    return std::nullopt;
-  }
-  return " has unknown type " + Quoted(type) + " (expected \"int\", \"float\" or \"string\")";
-}
-
 // "not valid JSON (...)" from a parser exception, without the library's error-code prefix.
 std::string DescribeParseFailure(const json::exception& error) {
   std::string_view what = error.what();
@@ -115,6 +69,145 @@ std::string DescribeParseFailure(const json::exception& error) {
   }
   return "not valid JSON (" + Shortened(what, kMaxParserDetail) + ")";
 }
+
+// Reads the file text as a stream of parser events and builds the entries directly: no document
+// tree, so the work grows linearly with the text, and nothing recurses on the nesting depth.
+//
+// The first problem with the shape of the contents is remembered while the rest of the text is
+// still checked, so that a file which is not even valid JSON says so. Nesting deeper than
+// kMaxDepth stops the reading at once (the format itself nests two levels).
+class EntryReader final : public json::json_sax_t {
+ public:
+  static constexpr std::size_t kMaxDepth = 32;
+
+  explicit EntryReader(PrefEntries& out) : out_(out) {}
+
+  // The problem with the text, if any, once the parser has finished.
+  std::optional<std::string> Problem() const {
+    if (syntax_) return syntax_;
+    if (tooDeep_) return "values nested more than " + std::to_string(kMaxDepth) + " levels deep";
+    if (!sawTop_) return std::string("not valid JSON (the file is empty)");
+    return shape_;
+  }
+
+  bool null() override { return Scalar(json(nullptr)); }
+  bool boolean(bool v) override { return Scalar(json(v)); }
+  bool number_integer(number_integer_t v) override { return Scalar(json(v)); }
+  bool number_unsigned(number_unsigned_t v) override { return Scalar(json(v)); }
+  bool number_float(number_float_t v, const string_t&) override { return Scalar(json(v)); }
+  bool string(string_t& v) override { return Scalar(json(std::move(v))); }
+  bool binary(binary_t&) override { return Scalar(json()); }  // not produced by the text parser
+
+  bool start_object(std::size_t) override { return Open(true); }
+  bool start_array(std::size_t) override { return Open(false); }
+  bool end_object() override { return Close(); }
+  bool end_array() override { return Close(); }
+
+  bool key(string_t& k) override {
+    if (depth_ == 1) {
+      key_ = std::move(k);
+      members_ = 0;
+      if (!shape_ && out_.count(key_) != 0) Fail("key " + Quoted(key_) + " appears more than once");
+    } else if (depth_ == 2 && entryOpen_) {
+      if (++members_ > 1) {
+        FailEntry(" is not of the form {\"int\"|\"float\"|\"string\": value}, got an object of " +
+                  std::to_string(members_) + " or more members");
+      }
+      type_ = std::move(k);
+    }
+    return true;
+  }
+
+  bool parse_error(std::size_t, const std::string&, const json::exception& error) override {
+    syntax_ = DescribeParseFailure(error);
+    return false;
+  }
+
+ private:
+  // A value that is not an object or array, at the current depth.
+  bool Scalar(const json& value) {
+    if (!sawTop_) {
+      sawTop_ = true;
+      Fail(std::string("the top level is a JSON ") + value.type_name() + ", not an object");
+    } else if (depth_ == 1) {
+      FailEntry(" is not of the form {\"int\"|\"float\"|\"string\": value}, got " + Shortened(Dump(value)));
+    } else if (depth_ == 2 && entryOpen_ && members_ == 1) {
+      Decode(value);
+    }
+    return true;
+  }
+
+  bool Open(bool object) {
+    if (!sawTop_) {
+      sawTop_ = true;
+      if (!object) Fail("the top level is a JSON array, not an object");
+    } else if (depth_ == 1) {
+      entryOpen_ = object;
+      if (!object) FailEntry(" is not of the form {\"int\"|\"float\"|\"string\": value}, got an array");
+    } else if (depth_ == 2 && entryOpen_ && members_ == 1) {
+      Decode(json(), object ? "an object" : "an array");
+    }
+    if (++depth_ > kMaxDepth) {
+      tooDeep_ = true;
+      return false;
+    }
+    return true;
+  }
+
+  bool Close() {
+    if (depth_ == 2 && entryOpen_) {
+      if (members_ == 0) FailEntry(" is not of the form {\"int\"|\"float\"|\"string\": value}, got {}");
+      entryOpen_ = false;
+    }
+    --depth_;
+    return true;
+  }
+
+  // The entry's value: `value`, or, when `structured` names one, an object or array.
+  void Decode(const json& value, const char* structured = nullptr) {
+    const std::string got = structured ? std::string(structured) : Shortened(Dump(value));
+    if (type_ == "int") {
+      if (structured || !value.is_number_integer()) return FailEntry(": \"int\" needs a whole number, got " + got);
+      constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
+      constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
+      const bool inRange = value.is_number_unsigned()
+                               ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(kMax)
+                               : value.get<std::int64_t>() >= kMin && value.get<std::int64_t>() <= kMax;
+      if (!inRange) return FailEntry(": int " + Dump(value) + " is out of 32-bit range");
+      return Store(static_cast<std::int32_t>(value.get<std::int64_t>()));
+    }
+    if (type_ == "float") {
+      if (structured || !value.is_number()) return FailEntry(": \"float\" needs a number, got " + got);
+      const double number = value.get<double>();
+      if (!(std::fabs(number) < kFloatRoundingLimit)) {
+        return FailEntry(": float " + Dump(value) + " is out of 32-bit float range");
+      }
+      return Store(RoundToFloat(number));
+    }
+    if (type_ == "string") {
+      if (structured || !value.is_string()) return FailEntry(": \"string\" needs a string, got " + got);
+      return Store(value.get<std::string>());
+    }
+    FailEntry(" has unknown type " + Quoted(type_) + " (expected \"int\", \"float\" or \"string\")");
+  }
+
+  void Store(PrefValue value) {
+    if (!shape_) out_.emplace(key_, std::move(value));
+  }
+  void FailEntry(const std::string& problem) { Fail("entry " + Quoted(key_) + problem); }
+  void Fail(std::string problem) {
+    if (!shape_) shape_ = std::move(problem);
+  }
+
+  PrefEntries& out_;
+  std::size_t depth_ = 0;
+  bool sawTop_ = false;
+  bool entryOpen_ = false;  // inside a top-level member whose value is an object
+  std::size_t members_ = 0;
+  std::string key_, type_;
+  std::optional<std::string> syntax_, shape_;
+  bool tooDeep_ = false;
+};
 
 }  // namespace
 
@@ -177,38 +270,11 @@ std::string EncodeEntries(const PrefEntries& entries) {
 
 std::optional<std::string> DecodeEntries(std::string_view text, PrefEntries& out) {
   out.clear();
-  // The parser keeps only the last of repeated keys; spot them so that no value is silently dropped.
-  std::unordered_set<std::string> seen;
-  std::optional<std::string> repeated;
-  const json::parser_callback_t watchKeys = [&](int depth, json::parse_event_t event, json& parsed) {
-    if (depth == 1 && event == json::parse_event_t::key && !repeated) {
-      const auto& key = parsed.get_ref<const std::string&>();
-      if (!seen.insert(key).second) {
-        repeated = key;
-      }
-    }
-    return true;
-  };
-  json document;
-  try {
-    document = json::parse(text.begin(), text.end(), watchKeys);
-  } catch (const json::exception& error) {
-    return DescribeParseFailure(error);
-  }
-  if (!document.is_object()) {
-    return std::string("the top level is a JSON ") + document.type_name() + ", not an object";
-  }
-  if (repeated) {
-    return "key " + Quoted(*repeated) + " appears more than once";
-  }
   PrefEntries entries;
-  entries.reserve(document.size());
-  for (auto it = document.begin(); it != document.end(); ++it) {
-    PrefValue value;
-    if (auto problem = DecodeEntry(it.value(), value)) {
-      return "entry " + Quoted(it.key()) + *problem;
-    }
-    entries.emplace(it.key(), std::move(value));
+  EntryReader reader(entries);
+  json::sax_parse(text.begin(), text.end(), &reader);
+  if (auto problem = reader.Problem()) {
+    return problem;
   }
   out = std::move(entries);
   return std::nullopt;

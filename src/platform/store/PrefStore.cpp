@@ -10,6 +10,7 @@
 
 #include "platform/store/DurableFile.h"
 #include "platform/store/PrefCodec.h"
+#include "platform/store/SaveWorker.h"
 #include "platform/store/Utf8.h"
 
 namespace nr {
@@ -53,9 +54,37 @@ bool SameValue(const PrefValue& a, const PrefValue& b) {
 
 }  // namespace
 
-PrefStore::PrefStore(fs::path file) { Open(std::move(file)); }
+PrefStore::PrefStore() : files_(&store::SystemFiles()) {}
+
+PrefStore::PrefStore(fs::path file) : PrefStore() { Open(std::move(file)); }
+
+PrefStore::PrefStore(PrefStore&&) noexcept = default;
+PrefStore& PrefStore::operator=(PrefStore&&) noexcept = default;
+PrefStore::~PrefStore() = default;
+
+void PrefStore::SetFileLayer(store::FileLayer& files) {
+  StopWorker();
+  files_ = &files;
+}
+
+void PrefStore::SetBackgroundSaving(bool on) {
+  if (!on) {
+    StopWorker();
+  }
+  background_ = on;
+}
+
+void PrefStore::StopWorker() {
+  if (worker_) {
+    worker_->Wait();
+    Refresh();
+    worker_.reset();
+  }
+  submitted_ = collected_ = 0;
+}
 
 void PrefStore::Open(fs::path file) {
+  StopWorker();
   file_.clear();
   entries_.clear();
   loadProblem_.reset();
@@ -179,14 +208,46 @@ void PrefStore::DeleteAll() {
   }
 }
 
+bool PrefStore::Failed(const std::string& why) {
+  lastError_ = store::PrintableLine("cannot save preferences to " + QuotedFile(file_) + ": " + why);
+  return false;
+}
+
+void PrefStore::Refresh() {
+  if (!worker_) {
+    return;
+  }
+  const auto outcome = worker_->Finished(collected_);
+  if (!outcome) {
+    return;
+  }
+  collected_ = outcome->ticket;
+  if (!outcome->error) {
+    lastError_.clear();
+    return;
+  }
+  Failed(*outcome->error);
+  if (collected_ == submitted_) {
+    dirty_ = true;  // nothing newer is on its way: write these values again at the next save
+  }
+}
+
+bool PrefStore::Flush() {
+  const bool saved = Save();
+  if (!worker_) {
+    return saved;
+  }
+  worker_->Wait();
+  Refresh();
+  return lastError_.empty();
+}
+
 bool PrefStore::Save() {
   if (file_.empty()) {
     return true;
   }
-  const auto fail = [this](const std::string& why) {
-    lastError_ = store::PrintableLine("cannot save preferences to " + QuotedFile(file_) + ": " + why);
-    return false;
-  };
+  Refresh();
+  const auto fail = [this](const std::string& why) { return Failed(why); };
   if (guard_ == Guard::kRefuse) {
     return fail("something that is not a regular file is in the way");
   }
@@ -199,11 +260,21 @@ bool PrefStore::Save() {
     }
     guard_ = Guard::kNone;
   }
+  if (background_) {
+    if (dirty_) {
+      if (!worker_) {
+        worker_ = std::make_unique<store::SaveWorker>(file_, *files_);
+      }
+      submitted_ = worker_->Submit(store::EncodeEntries(entries_));
+      dirty_ = false;
+    }
+    return lastError_.empty();
+  }
   if (!dirty_) {
     lastError_.clear();
     return true;
   }
-  if (const auto error = store::WriteFileDurably(file_, store::EncodeEntries(entries_))) {
+  if (const auto error = store::WriteFileDurably(file_, store::EncodeEntries(entries_), *files_)) {
     return fail(*error);
   }
   dirty_ = false;

@@ -1,12 +1,19 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/store/PrefValue.h"
+
+namespace nr::store {
+class FileLayer;
+class SaveWorker;
+}  // namespace nr::store
 
 namespace nr {
 
@@ -40,6 +47,14 @@ namespace nr {
 // others in the meantime are not noticed). Open() deletes temporary files that a save
 // interrupted by a crash left behind, so two processes must not share one file.
 //
+// Saving in the background. With SetBackgroundSaving(true) Save() only takes a snapshot of the
+// values and hands it to a writer thread, which writes the snapshots in order with the same
+// crash safety; Save() then never waits for the disk. A failed background write is noticed at
+// the next Save(), Flush() or Refresh(): LastError() says why, Save() returns false, and the
+// values are written again at the next Save(), so a failing disk is retried until it works.
+// Flush() waits for every write handed over and returns whether the last one succeeded; the
+// store's destructor waits for them too. Values are durable once a Flush() has returned true.
+//
 // Text. Keys and strings are UTF-8. Ill-formed byte sequences are replaced by U+FFFD when a key
 // or string is written, so memory, ToJson() and the file always agree.
 // Non-finite floats cannot be written as JSON numbers; SetFloat stores NaN as 0 and ±infinity
@@ -50,13 +65,14 @@ namespace nr {
 // in memory only; Save() does nothing and returns true. Not thread-safe: use it from one thread.
 class PrefStore {
  public:
-  PrefStore() = default;                        // memory only
+  PrefStore();                                  // memory only
   explicit PrefStore(std::filesystem::path file);  // same as Open(file)
 
   PrefStore(const PrefStore&) = delete;
   PrefStore& operator=(const PrefStore&) = delete;
-  PrefStore(PrefStore&&) = default;
-  PrefStore& operator=(PrefStore&&) = default;
+  PrefStore(PrefStore&&) noexcept;
+  PrefStore& operator=(PrefStore&&) noexcept;
+  ~PrefStore();  // waits for background writes still in progress
 
   // Replaces the contents with those of `file` (see the class comment for missing and damaged
   // files). Unsaved values are discarded. An empty path makes the store memory-only.
@@ -74,8 +90,24 @@ class PrefStore {
   void DeleteKey(const std::string& key);
   void DeleteAll();
 
-  // Writes the values to the file; true on success (and always for a memory-only store).
+  // Writes the values to the file (or hands them to the writer thread); true on success (and
+  // always for a memory-only store). In the background it is false while writes are failing.
   bool Save();
+
+  // Saves and waits until the values are on the disk; true when they are.
+  bool Flush();
+
+  // Saves on a writer thread from now on (see the class comment); false goes back to writing
+  // in Save() itself, after the writes handed over are finished.
+  void SetBackgroundSaving(bool on);
+
+  // Takes in the outcome of background writes that finished since the last look, so that
+  // LastError() is current. Cheap enough to call every frame.
+  void Refresh();
+
+  // The system calls the saves go through (tests put failing ones here); the default is the
+  // plain system calls. `files` must outlive the store.
+  void SetFileLayer(store::FileLayer& files);
 
   // The one-line description of what went wrong while opening the file, if anything did.
   const std::optional<std::string>& LoadProblem() const { return loadProblem_; }
@@ -103,6 +135,8 @@ class PrefStore {
   const T* FindValue(const std::string& key) const;
   void Put(const std::string& key, store::PrefValue value);
   void SetAside(const std::string& problem);
+  bool Failed(const std::string& why);
+  void StopWorker();
 
   std::filesystem::path file_;
   store::PrefEntries entries_;
@@ -110,6 +144,11 @@ class PrefStore {
   std::string lastError_;
   Guard guard_ = Guard::kNone;
   bool dirty_ = false;  // memory may differ from the file
+  store::FileLayer* files_;
+  bool background_ = false;
+  std::unique_ptr<store::SaveWorker> worker_;  // made at the first background save
+  std::uint64_t submitted_ = 0;                // the newest ticket handed to the worker
+  std::uint64_t collected_ = 0;                // the newest finished ticket taken in
 };
 
 }  // namespace nr

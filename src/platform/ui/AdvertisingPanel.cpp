@@ -8,6 +8,7 @@
 #include "platform/render/ScreenOverlay.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/FontLibrary.h"
+#include "platform/ui/OverlayText.h"
 
 namespace nr {
 
@@ -91,30 +92,14 @@ void AdvertisingPanel::Advance(double realSeconds) {
 const Font* AdvertisingPanel::font() {
   if (!fontResolved_) {
     fontResolved_ = true;
-    try {
-      font_ = resources_.Get<Font>(FontLibrary::kDefaultFont);
-    } catch (const ContentError&) {
-      font_ = nullptr;  // the panel still shows, without words
-    }
+    font_ = OverlayFont(resources_);
   }
   return font_;
 }
 
 void AdvertisingPanel::AddText(DrawList& out, TextRasterizer& raster, const std::string& s, int size, Vec2 centre,
                                Color color) {
-  const Font* face = font();
-  if (!face) return;
-  TextStyle style;
-  style.font = face;
-  style.size = size;
-  style.align = 1;
-  if (!raster.Prepare(s, style)) return;
-  const auto w = static_cast<float>(raster.width()), h = static_cast<float>(raster.height());
-  const float x = std::round(centre.x - w / 2), y = std::round(centre.y - h / 2);
-  const Vec2 p[4] = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
-  const UvBox uv = raster.uv();
-  const Vec2 tex[4] = {{uv.u0, uv.v1}, {uv.u1, uv.v1}, {uv.u1, uv.v0}, {uv.u0, uv.v0}};
-  out.AddQuad(raster.texture(), p, tex, color);
+  AddOverlayText(out, raster, font(), s, size, centre, color);
 }
 
 void AdvertisingPanel::Draw(DrawList& out) {

@@ -1,19 +1,35 @@
 #include "enemies/EnemyTypes.h"
 
+#include "enemies/Boom.h"
+#include "enemies/CaiLo.h"
 #include "enemies/Chimera.h"
 #include "enemies/DragonAnimator.h"
 #include "enemies/DragonDie.h"
 #include "enemies/DragonWalk.h"
 #include "enemies/EnemyHitBox.h"
 #include "enemies/EnemyOnGround.h"
+#include "enemies/fireball.h"
 #include "enemies/Flier.h"
 #include "enemies/HPFlyDrogon.h"
+#include "enemies/jumpboss.h"
 #include "enemies/LineShooter.h"
+#include "enemies/LinhCamKiem.h"
+#include "enemies/LinhCamKiemAnimation.h"
+#include "enemies/LinhDash.h"
+#include "enemies/LinhDashAnimator.h"
+#include "enemies/LinhGacKG.h"
+#include "enemies/LinhGacKGAnimator.h"
+#include "enemies/LinhGacKK.h"
+#include "enemies/LinhGacSung.h"
+#include "enemies/LinhGacSungAnimation.h"
+#include "enemies/LinhGai.h"
+#include "enemies/LinhGaiShield.h"
+#include "enemies/LinhNemBom.h"
+#include "enemies/LinhNemBomAnimator.h"
 #include "enemies/MovingPlatform.h"
 #include "enemies/OngDan.h"
+#include "enemies/ThungGo.h"
 #include "enemies/WaveHit.h"
-#include "enemies/fireball.h"
-#include "enemies/jumpboss.h"
 #include "platform/core/TypeRegistry.h"
 
 namespace nr {
@@ -37,6 +53,22 @@ void RegisterEnemyTypes(TypeRegistry& types) {
   types.Add<Enemy_FlyBoss>();
   types.Add<HPFlyDrogon>();
   types.Add<EnemyHitBox>();
+  types.Add<Boom>();
+  types.Add<CaiLo>();
+  types.Add<LinhCamKiem>();
+  types.Add<LinhCamKiemAnimation>();
+  types.Add<LinhDash>();
+  types.Add<LinhDashAnimator>();
+  types.Add<LinhGacKG>();
+  types.Add<LinhGacKGAnimator>();
+  types.Add<LinhGacKK>();
+  types.Add<LinhGacSung>();
+  types.Add<LinhGacSungAnimation>();
+  types.Add<LinhGai>();
+  types.Add<LinhGaiShield>();
+  types.Add<LinhNemBom>();
+  types.Add<LinhNemBomAnimator>();
+  types.Add<ThungGo>();
 }
 
 }  // namespace nr

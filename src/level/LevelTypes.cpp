@@ -17,6 +17,11 @@
 #include "level/TouchControl.h"
 #include "level/TouchControlsDisplay.h"
 #include "level/TriggerActive.h"
+#include "level/Bonus.h"
+#include "level/CucMau.h"
+#include "level/HPFly.h"
+#include "level/NinjaCollectible.h"
+#include "level/PhiTieuPickup.h"
 #include "platform/core/TypeRegistry.h"
 
 namespace nr {
@@ -39,6 +44,11 @@ void RegisterLevelTypes(TypeRegistry& types) {
   types.Add<TouchControl>();
   types.Add<TouchControlsDisplay>();
   types.Add<TriggerActive>();
+  types.Add<Bonus>();
+  types.Add<CucMau>();
+  types.Add<HPFly>();
+  types.Add<NinjaCollectible>();
+  types.Add<PhiTieuPickup>();
 }
 
 }  // namespace nr

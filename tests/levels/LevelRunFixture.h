@@ -4,10 +4,13 @@
 // or any damage (spikes, the black hole), and reports where the hero ended up.
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <utility>
 
 #include "GameFixture.h"
+#include "enemies/FootSoldier.h"
+#include "enemies/LinhNemBom.h"
 #include "level/MainEventsLog.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "player/NinjaMovementScript.h"
@@ -41,6 +44,9 @@ class LevelRunFixture : public GameFixture {
   // -1 holds left, 1 right, 0 neither.
   void Hold(int dir) {
     if (dir == held_) return;
+    // A key let go and pressed again before a frame reads them would cancel out: let a frame pass.
+    if (lastHoldFrame_ == rt().time().frameCount) Frames(1);
+    lastHoldFrame_ = rt().time().frameCount;
     if (held_ == 1) KeyUp("d");
     if (held_ == -1) KeyUp("a");
     if (dir == 1) KeyDown("d");
@@ -73,7 +79,8 @@ class LevelRunFixture : public GameFixture {
       Hold(0);
       return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure() << "stepping to x " << x << " stopped at (" << X() << ", " << Y() << ")";
+    return ::testing::AssertionFailure() << "stepping to x " << x << " stopped at (" << X() << ", " << Y() << "), health "
+                                         << health->currentHealth << (hero->isDieing ? ", dying" : "");
   }
 
   // Jumps (and double-jumps at the top when `twice`) steering toward `target`, until he stands again.
@@ -133,6 +140,60 @@ class LevelRunFixture : public GameFixture {
                                          << wallJumps << " wall jumps";
   }
 
+  // Whether the soldier (a walker or the bomb thrower) at `path` is dead or gone.
+  bool Dead(const std::string& path) {
+    GameObject* o = Find(path);
+    if (!o) return true;
+    if (auto* s = o->GetComponent<FootSoldier>()) return s->EnemyDead;
+    if (auto* t = o->GetComponent<LinhNemBom>()) return t->EnemyDead;
+    return true;
+  }
+
+  // Walks up to the container at `path` and breaks it with the sword.
+  ::testing::AssertionResult BreakWithSword(const std::string& path) {
+    GameObject* box = Find(path);
+    if (!box) return ::testing::AssertionFailure() << "no container " << path;
+    const Ref<GameObject> ref(box);
+    if (auto r = StepTo(box->transform().position().x - 0.95f); !r) return r;
+    FaceRight();
+    if (Until([&] { return !ref || !ref->activeInHierarchy(); }, [&] { if (hero->canFi2) Tap("quote"); }, 3))
+      return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << path << " still stands; the hero is at (" << X() << ", " << Y() << ")";
+  }
+
+  void FaceRight(bool right = true) {
+    if (hero->PlayerLooksRight == right) return;
+    Hold(right ? 1 : -1);
+    Frames(2);
+    Hold(0);
+    Frames(20);
+  }
+
+  // Stops at `standX`, turns toward `facingRight` and throws shurikens until every soldier listed is
+  // dead.
+  ::testing::AssertionResult ShootFrom(float standX, std::initializer_list<const char*> soldiers,
+                                       bool facingRight = true) {
+    if (auto r = StepTo(standX); !r) return r;
+    FaceRight(facingRight);
+    auto allDead = [&] {
+      for (const char* s : soldiers)
+        if (!Dead(s)) return false;
+      return true;
+    };
+    int throws = 0;
+    const bool ok = Until(allDead,
+                          [&] {
+                            if (hero->canFi) {
+                              Tap("Return");
+                              ++throws;
+                            }
+                          },
+                          15);
+    if (ok) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "shooting from x " << standX << ": " << throws << " throws, stood at ("
+                                         << X() << ", " << Y() << "), health " << health->currentHealth;
+  }
+
   GameObject* heroObject = nullptr;
   NinjaMovementScript* hero = nullptr;
   Rigidbody2D* body = nullptr;
@@ -141,6 +202,7 @@ class LevelRunFixture : public GameFixture {
  private:
   std::string sceneName_;
   int held_ = 0;
+  long lastHoldFrame_ = -1;
 };
 
 }  // namespace nr::test

@@ -52,7 +52,8 @@ TEST_F(Truc1LevelTest, AScriptedPlayerGetsFromTheFadeInToTheFinishGate) {
   ASSERT_TRUE(Hop(26.5f, false, "the spikes"));
   ASSERT_TRUE(RunTo(55.2f)) << "over the bridge, through the tunnel, under the hanging wall";
   ASSERT_TRUE(ClimbTheShaft(53, 56, 6));
-
+  ASSERT_TRUE(BreakWithSword("Containers/CliffBarrel"));
+  ASSERT_TRUE(ShootFrom(62.2f, {"Enemies/CliffGuard"})) << "the sword soldier on the cliff";
   ASSERT_TRUE(RunTo(66.0f));
   ASSERT_TRUE(WaitForRaft("Props/Raft", 71.5f));
   ASSERT_TRUE(Hop([&] { return RaftX("Props/Raft"); }, false, "onto the raft"));
@@ -83,6 +84,9 @@ TEST_F(Truc1LevelTest, AScriptedPlayerGetsFromTheFadeInToTheFinishGate) {
   Seconds(0.5);
   EXPECT_TRUE(Shown("Canvas/FinishCavas"));
   EXPECT_EQ(prefs().GetInt("Truc2"), 1);
+  auto* hub = Find("MainEventLog")->GetComponent<MainEventsLog>();
+  EXPECT_GE(hub->coin, 11) << "the coins on the way and the barrel's purse";
+  EXPECT_EQ(prefs().GetInt("Coin"), hub->coin);
 }
 
 }  // namespace

@@ -50,6 +50,7 @@ TEST_F(Truc2LevelTest, AScriptedPlayerGetsFromTheStartToTheFinishGate) {
   ASSERT_TRUE(Hop(45.0f, false, "the step up"));
   ASSERT_TRUE(RunTo(48.2f));
   ASSERT_TRUE(Hop(55.5f, false, "the third gap (5)"));
+  ASSERT_TRUE(ShootFrom(61.2f, {"Enemies/GuardA"})) << "the sword soldier before the shaft";
   ASSERT_TRUE(RunTo(69.2f));
   ASSERT_TRUE(ClimbTheShaft(67, 70, 6));
 
@@ -63,7 +64,7 @@ TEST_F(Truc2LevelTest, AScriptedPlayerGetsFromTheStartToTheFinishGate) {
   ASSERT_TRUE(Ride("Props/RaftB", 105.5f));
   ASSERT_TRUE(Hop(109.5f, false, "off raft B"));
 
-  ASSERT_TRUE(RunTo(111.8f));
+  ASSERT_TRUE(RunTo(111.4f));
   ASSERT_TRUE(Hop(116.6f, false, "the third spikes"));
   ASSERT_TRUE(RunTo(116.8f));
   ASSERT_TRUE(Hop(120.0f, false, "the stone before the black hole"));
@@ -71,12 +72,14 @@ TEST_F(Truc2LevelTest, AScriptedPlayerGetsFromTheStartToTheFinishGate) {
   ASSERT_TRUE(Hop(136.0f, true, "the fourth gap (7)"));
   ASSERT_TRUE(RunTo(138.2f));
   ASSERT_TRUE(Hop(145.0f, true, "the long spikes"));
+  ASSERT_TRUE(BreakWithSword("Containers/JarScroll"));
   ASSERT_TRUE(RunTo(146.8f));
   ASSERT_TRUE(Hop(150.0f, false, "the terrace"));
   ASSERT_TRUE(RunTo(150.8f));
   ASSERT_TRUE(Hop(154.5f, false, "the upper terrace"));
   ASSERT_TRUE(RunTo(156.4f));
   ASSERT_TRUE(Hop(165.5f, true, "the last gap (7, down to y 3)"));
+  ASSERT_TRUE(BreakWithSword("Containers/TerraceBarrel"));
   ASSERT_TRUE(RunTo(174.0f)) << "to the finish gate";
   EXPECT_GT(Y(), 1.5f);
   Hold(0);
@@ -84,6 +87,7 @@ TEST_F(Truc2LevelTest, AScriptedPlayerGetsFromTheStartToTheFinishGate) {
     EXPECT_TRUE(Get<Checkpoint>(mark)->action) << mark << " was passed";
   EXPECT_TRUE(Get<CongChao>("Landmarks/FinishGate")->sended);
   EXPECT_FALSE(hero->isDieing);
+  EXPECT_EQ(Find("MainEventLog")->GetComponent<MainEventsLog>()->newScroll, 3) << "the island, the jar, the terrace";
 }
 
 TEST_F(Truc2LevelTest, EveryGapEndsInAKillZone) {

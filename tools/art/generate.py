@@ -22,11 +22,13 @@ import fx  # noqa: E402
 import hero  # noqa: E402
 import landmarks  # noqa: E402
 import menu  # noqa: E402
+import pickups  # noqa: E402
 import props  # noqa: E402
+import soldiers  # noqa: E402
 import tiles  # noqa: E402
 import ui  # noqa: E402
 
-MODULES = [hero, death, fx, props, landmarks, disguise, ui, tiles, backgrounds, menu, costumes, enemies]
+MODULES = [hero, death, soldiers, fx, props, pickups, landmarks, disguise, ui, tiles, backgrounds, menu, costumes, enemies]
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 

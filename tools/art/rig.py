@@ -65,6 +65,8 @@ class Pose:
     item_angle: float = 0.0      # screen angle of the held sword's blade (0 = +x, 90 = down)
     sword_on_back: bool = True   # hilt shows over the shoulder (False while the sword is drawn)
     far_item: str = None         # "shuriken" held in the far hand
+    back_sword: bool = True      # the scabbard across the back (the hero's; soldiers carry none)
+    tails: bool = True           # the headband and sash tails (the hero's)
 
 
 # -- generic part painters ------------------------------------------------------------------------
@@ -429,16 +431,18 @@ def draw_figure(svg, pose):
     # tails stream in world space, so they are drawn outside the spinning group
     knot = spun(pose, j, j.knot)
     fl = pose.flutter
-    draw_tail(svg, g.add(knot, (1.0, 2.0)), pose.wind, 40.0, 7.0, fl, pose.phase + 0.35, 1.7, P.SCARF)
-    draw_tail(svg, knot, pose.wind, 50.0, 8.5, fl, pose.phase, 0.0, P.SCARF)
-    sash = spun(pose, j, j.sash_knot)
-    draw_tail(svg, sash, (pose.wind[0] * 0.6, pose.wind[1] * 0.6 + 0.4), 24.0, 6.0, fl * 0.7,
-              pose.phase + 0.2, 0.9, P.SCARF)
+    if pose.tails:
+        draw_tail(svg, g.add(knot, (1.0, 2.0)), pose.wind, 40.0, 7.0, fl, pose.phase + 0.35, 1.7, P.SCARF)
+        draw_tail(svg, knot, pose.wind, 50.0, 8.5, fl, pose.phase, 0.0, P.SCARF)
+        sash = spun(pose, j, j.sash_knot)
+        draw_tail(svg, sash, (pose.wind[0] * 0.6, pose.wind[1] * 0.6 + 0.4), 24.0, 6.0, fl * 0.7,
+                  pose.phase + 0.2, 0.9, P.SCARF)
 
     with svg.group(rotate(pose.spin, *j.spin_center) if pose.spin else None):
         draw_arm(svg, j.far_shoulder, j.far_arm, P.CLOTH_FAR, pose, pose.far_item)
         draw_leg(svg, j.far_hip, j.far_leg, P.CLOTH_FAR)
-        draw_back_sword(svg, pose, j)
+        if pose.back_sword:
+            draw_back_sword(svg, pose, j)
         draw_torso(svg, pose, j)
         draw_leg(svg, j.near_hip, j.near_leg, P.CLOTH)
         draw_head(svg, pose, j)

@@ -499,8 +499,34 @@ def tingting():
     return normalize(trim(fade(reverb(out, room=0.45, wet=0.2, tail=0.35), 0.0005, 0.1)), 0.7)
 
 
+def gun_shot():
+    """A matchlock musket firing: the pan's hiss, a sharp crack, a dull boom and a short echo."""
+    rng = Rng(951)
+    dur = 0.9
+    pan = mul(highpass(noise(0.08, rng), 3000.0), perc(0.08, 0.002, 0.03))
+    crack = mul(highpass(noise(dur, rng), 1200.0), perc(dur, 0.0003, 0.02))
+    boom = mul(lowpass(noise(dur, rng), 600.0, 150.0), perc(dur, 0.001, 0.12))
+    sub = mul(tone(dur, 120.0, 45.0), perc(dur, 0.002, 0.1))
+    out = mix((pan, 0.3), (crack, 1.0, 0.05), (boom, 1.1, 0.05), (sub, 0.8, 0.05))
+    out = soft_clip(normalize(out, 1.3), 2.0)
+    return normalize(trim(fade(reverb(out, room=0.6, wet=0.25, tail=0.5), 0.001, 0.1)), 0.9)
+
+
+def gun_reload():
+    """Reloading a musket: the ramrod scraping down the barrel twice and the cock clicking back."""
+    rng = Rng(961)
+    parts = []
+    for k, at in enumerate((0.0, 0.22)):
+        scrape = mul(svf(noise(0.16, rng), 2400.0 - 500 * k, q=3.0, cutoff_end=1500.0), perc(0.16, 0.01, 0.08))
+        parts.append((scrape, 0.7, at))
+    click = metal_clank(0.2, 1800.0, rng, bounce=0.3)
+    parts.append((click, 0.6, 0.5))
+    return normalize(trim(fade(mix(*parts), 0.001, 0.05)), 0.75)
+
+
 def build():
-    items = [("fx/coin", coin, ()), ("fx/diamond", diamond, ()), ("fx/scroll", scroll, ()),
+    items = [("enemies/gun_shot", gun_shot, ()), ("enemies/gun_reload", gun_reload, ()),
+             ("fx/coin", coin, ()), ("fx/diamond", diamond, ()), ("fx/scroll", scroll, ()),
              ("fx/health", health, ()), ("fx/shield", shield, ()), ("fx/crit", crit, ()),
              ("fx/trap_spring", trap_spring, ()), ("fx/door_crack", door_crack, ()),
              ("fx/door_break", door_break, ()), ("fx/black_hole", black_hole, ()),

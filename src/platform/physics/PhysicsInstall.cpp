@@ -9,6 +9,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/PolygonCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/physics/TrajectoryPredictor.h"
 
 namespace nr {
 
@@ -23,7 +24,7 @@ void InstallPhysics(Runtime& runtime, const PhysicsSettings& settings) {
 const std::vector<const TypeInfo*>& PhysicsComponentTypes() {
   static const std::vector<const TypeInfo*> types{
       &Rigidbody2D::StaticType(),       &BoxCollider2D::StaticType(),    &CircleCollider2D::StaticType(),
-      &PolygonCollider2D::StaticType(), &EdgeCollider2D::StaticType(),
+      &PolygonCollider2D::StaticType(), &EdgeCollider2D::StaticType(),    &TrajectoryPredictor::StaticType(),
   };
   return types;
 }

@@ -18,11 +18,6 @@ NinjaMovementScript* FindHero(const Scene& scene) {
   return go ? go->GetComponent<NinjaMovementScript>() : nullptr;
 }
 
-EffectController* FindEffects(const Scene& scene) {
-  GameObject* go = scene.FindWithTag("Effect");
-  return go ? go->GetComponent<EffectController>() : nullptr;
-}
-
 Vec3 StepToward(Vec3 from, Vec3 to, float maxStep) {
   const Vec3 d = to - from;
   const float len = d.Length();
@@ -46,12 +41,6 @@ BlowResult TakeBlow(Component& enemy, int crit, int rolls, int& hp) {
   if (hp < 2) return BlowResult::Fatal;
   --hp;
   return BlowResult::Wounded;
-}
-
-void DisableColliders(GameObject& go) {
-  std::vector<Collider2D*> colliders;
-  go.GetComponentsInChildren<Collider2D>(colliders, true);
-  for (Collider2D* c : colliders) c->SetEnabled(false);
 }
 
 }  // namespace nr

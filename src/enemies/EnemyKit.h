@@ -1,6 +1,7 @@
 #pragma once
-// Small helpers the enemies share: finding the hero and the effect spawner, stepping toward a
-// point, facing a mirrored sprite, the solid rays they shoot and strike with, and going limp.
+// Small helpers the enemies share (beside SceneLinks.h): finding the hero's controller, stepping
+// toward a point, facing a mirrored sprite, the solid rays they shoot with and the critical roll.
+#include "enemies/SceneLinks.h"  // FindEffects, DisableColliders
 #include "platform/core/Math.h"
 #include "platform/physics/RaycastHit2D.h"
 
@@ -14,8 +15,6 @@ class Scene;
 
 // The hero's controller (the object tagged "Player"), or null.
 NinjaMovementScript* FindHero(const Scene& scene);
-// The effect spawner (the object tagged "Effect"), or null.
-EffectController* FindEffects(const Scene& scene);
 
 // From `from` toward `to` by at most `maxStep`, landing on `to` when it is that close.
 Vec3 StepToward(Vec3 from, Vec3 to, float maxStep);
@@ -33,8 +32,5 @@ bool HitsPlayer(const RaycastHit2D& hit);
 // kills (Fatal) and any other costs one (Wounded; `hp` is lowered).
 enum class BlowResult { Critical, Fatal, Wounded };
 BlowResult TakeBlow(Component& enemy, int crit, int rolls, int& hp);
-
-// Switches off every 2D collider of the object and its children.
-void DisableColliders(GameObject& go);
 
 }  // namespace nr

@@ -7,6 +7,7 @@
 #include "menus/MenuTypes.h"
 #include "menus/TouchTypes.h"
 #include "platform/anim/Animator.h"
+#include "platform/anim/SkeletonRenderer.h"
 #include "platform/audio/AudioInstall.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/fx/ParticleSystem.h"
@@ -31,6 +32,7 @@ void RegisterComponentTypes(TypeRegistry& types) {
   types.Add<TileAnimator>();
   types.Add<ParallaxLayer>();
   types.Add<Animator>();
+  types.Add<SkeletonRenderer>();
   types.Add<ParticleSystem>();
   types.Add<LeaderboardClient>();
   RegisterAudioTypes(types);

@@ -1,22 +1,12 @@
 #include "enemies/MovingPlatform.h"
 
+#include "enemies/EnemyKit.h"
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/physics/Rigidbody2D.h"
 
 namespace nr {
-
-namespace {
-
-// Steps from `from` toward `to` by at most `maxStep`, landing exactly on `to` when it is that close.
-Vec3 StepToward(Vec3 from, Vec3 to, float maxStep) {
-  const Vec3 d = to - from;
-  const float len = d.Length();
-  if (len <= maxStep || len == 0) return to;
-  return from + d * (maxStep / len);
-}
-
-}  // namespace
 
 void MovingPlatform::Reflect(TypeBuilder<MovingPlatform>& t) {
   t.Field("speed", &MovingPlatform::speed)

@@ -3,10 +3,10 @@
 // many scroll icons bright and the others grey.
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/ui/Image.h"
 
 namespace nr {
 
-class Image;
 
 class ScrollNumb : public Component {
   NR_COMPONENT(ScrollNumb, Component)

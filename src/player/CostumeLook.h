@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "platform/core/Component.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace nr {
 

@@ -125,3 +125,19 @@ def tinted(color, t, ink=None, eye=None, tones=None):
         yield
     finally:
         g.update(saved)
+
+# ---- enemies of the forest and mountain chapters ----
+DRAGON = Tone("#3f8f5a", "#2a6340", "#7ccf7a")       # walking dragon scales
+DRAGON_BELLY = Tone("#e9c77a", "#c29a4f", "#fff0b8")
+DRAGON_FIXED = Tone("#b0453a", "#7a2a27", "#ea7a5c")  # the fixed dragon is red
+CASTER_ROBE = Tone("#5a3a86", "#3b2460", "#8a64c0")
+CASTER_GLOW = Tone("#ff7a3a", "#d9361e", "#ffe08a")
+GUNMAN_COAT = Tone("#5d5444", "#3e382d", "#887c64")
+ARCHER_COAT = Tone("#3d6a4a", "#274532", "#5f9a6c")
+WASP = Tone("#f2c230", "#b88a16", "#fff08a")
+BEETLE = Tone("#6a3f86", "#472a5c", "#9a6abd")
+FLIER_A = Tone("#4a6fc4", "#2e4a8c", "#86a8f0")
+FLIER_B = Tone("#c44a8a", "#8c2e60", "#f086bc")
+FLIER_BOSS = Tone("#2f2a4a", "#1b1830", "#5a5282")
+CARRIER = Tone("#7ac4a0", "#4e8e70", "#b8f0d2")
+HEALTH_ORB = Tone("#ff4a6a", "#c42a48", "#ffb0c0")

@@ -8,6 +8,8 @@
 #include "platform/core/Scene.h"
 #include "platform/fx/ParticleDotTexture.h"
 #include "platform/fx/ParticleSystemUpdater.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/render/Sprite.h"
 
 namespace nr {
@@ -39,6 +41,10 @@ void ParticleSystem::Reflect(TypeBuilder<ParticleSystem>& b) {
       .Field("simulationSpace", &ParticleSystem::simulationSpace)
       .Field("maxParticles", &ParticleSystem::maxParticles)
       .Field("sprite", &ParticleSystem::sprite)
+      .Field("collision", &ParticleSystem::collision)
+      .Field("collidesWith", &ParticleSystem::collidesWith)
+      .Field("collisionRadius", &ParticleSystem::collisionRadius)
+      .Field("killOnCollision", &ParticleSystem::killOnCollision)
       .Field("playback", &ParticleSystem::playback_)
       .Method("Play", &ParticleSystem::Play)
       .Method("Stop", &ParticleSystem::Stop)
@@ -141,8 +147,47 @@ void ParticleSystem::Step(float dt) {
     ++i;
   }
   playback_.alive = n;
+  if (collision && n > 0) Collide();
   if (playback_.emitting) RunCycle(dt);
   if (playback_.playing && !playback_.emitting && playback_.alive == 0) playback_.playing = false;
+}
+
+void ParticleSystem::Collide() {
+  const Affine2& m = transform().localToWorld();
+  const float radius = std::max(0.0f, collisionRadius);
+  for (int i = 0; i < playback_.alive;) {
+    Particle& p = pool_[static_cast<size_t>(i)];
+    Physics2D::OverlapCircleNonAlloc(scene(), WorldPosition(p, m), radius, hits_, collidesWith);
+    bool struck = false;
+    for (Collider2D* c : hits_) {
+      GameObject& other = c->gameObject();
+      if (&other == &gameObject() || !other.activeInHierarchy() || other.destroyRequested()) continue;
+      struck = true;
+      Report(other);
+      if (!gameObject().activeInHierarchy()) return;  // a listener switched the system off
+    }
+    if (struck && killOnCollision) {
+      p = pool_[static_cast<size_t>(playback_.alive - 1)];
+      --playback_.alive;
+      continue;
+    }
+    ++i;
+  }
+}
+
+void ParticleSystem::Report(GameObject& struck) {
+  Scene& s = scene();
+  auto tell = [&s](GameObject& listener, GameObject& about) {
+    const auto& comps = listener.components();
+    for (size_t k = 0; k < comps.size(); ++k) {  // index loop: a callback may add components
+      Component* c = comps[k].get();
+      if (c->destroyRequested()) continue;
+      s.Guard(*c, "OnParticleCollision", [&] { c->OnParticleCollision(about); });
+      if (!listener.activeInHierarchy()) return;
+    }
+  };
+  tell(gameObject(), struck);
+  if (struck.activeInHierarchy() && !struck.destroyRequested()) tell(struck, gameObject());
 }
 
 void ParticleSystem::RunCycle(double dt) {

@@ -14,6 +14,13 @@
 //
 // With playOnAwake the system plays whenever it is enabled; disabling it (or its object) stops
 // it and clears its particles.
+//
+// Collision: with `collision` on, after moving, each live particle is tested as a circle of
+// `collisionRadius` against the colliders (solid and trigger) on the layers of `collidesWith`.
+// Each collider it touches is reported once per particle and frame through OnParticleCollision:
+// to every component of this system's object (with the struck object) and to every component of
+// the struck collider's object (with this system's object). With `killOnCollision` the particle
+// dies where it struck.
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -31,6 +38,7 @@
 namespace nr {
 
 class Sprite;
+class Collider2D;
 
 class ParticleSystem : public Renderable {
   NR_COMPONENT(ParticleSystem, Renderable)
@@ -62,6 +70,10 @@ class ParticleSystem : public Renderable {
   ParticleSimulationSpace simulationSpace = ParticleSimulationSpace::Local;
   int maxParticles = 1000;
   Sprite* sprite = nullptr;  // particle texture; null draws a soft round dot
+  bool collision = false;
+  int collidesWith = -1;  // layer mask
+  float collisionRadius = 0.1f;
+  bool killOnCollision = true;
 
   // Starts playing (from the start of a cycle when not playing; a paused system resumes).
   void Play();
@@ -108,9 +120,12 @@ class ParticleSystem : public Renderable {
   void RunCycle(double dt);
   void BurstsIn(double t0, double t1, bool inclusive);
   Vec2 WorldPosition(const Particle& p, const Affine2& m) const;
+  void Collide();
+  void Report(GameObject& struck);
 
   ParticlePlayback playback_;
   std::vector<Particle> pool_;
+  std::vector<Collider2D*> hits_;  // query buffer, reused every frame
 };
 
 }  // namespace nr

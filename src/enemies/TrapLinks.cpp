@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "effects/EffectController.h"
 #include "level/MainEventsLog.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -11,11 +10,6 @@
 namespace nr::traps {
 
 GameObject* FindPlayer(const Scene& scene) { return scene.FindWithTag("Player"); }
-
-EffectController* FindEffects(const Scene& scene) {
-  GameObject* fx = scene.FindWithTag("Effect");
-  return fx ? fx->GetComponent<EffectController>() : nullptr;
-}
 
 MainEventsLog* FindHub(const Scene& scene) {
   GameObject* hub = scene.FindWithTag("MainEventLog");

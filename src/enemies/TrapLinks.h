@@ -2,6 +2,7 @@
 // What traps look up in their scene: the hero (tag "Player"), his controller, the level hub (tag
 // "MainEventLog") and the effect spawner (tag "Effect"); and the distance gates and protections
 // that several traps share.
+#include "enemies/SceneLinks.h"
 #include "platform/core/Math.h"
 
 namespace nr {
@@ -15,7 +16,7 @@ class Scene;
 namespace traps {
 
 GameObject* FindPlayer(const Scene& scene);
-EffectController* FindEffects(const Scene& scene);
+using nr::FindEffects;  // the spawner on the object tagged "Effect", or null
 MainEventsLog* FindHub(const Scene& scene);
 
 // Whether the trap at `x` is within `range` units of the player's x (inclusive).

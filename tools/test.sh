@@ -4,9 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
-# Compiling is CPU-bound, so one job per core; the tests wait on files now and then, so ctest runs
-# one more than that.
-jobs=$(nproc 2>/dev/null || echo 2)
+# Compiling is CPU-bound, so one job per core (NR_JOBS overrides it on a shared machine); the tests
+# wait on files now and then, so ctest runs one more than that.
+jobs=${NR_JOBS:-$(nproc 2>/dev/null || echo 2)}
 for preset in release asan; do
   echo "=== $preset ==="
   start=$SECONDS

@@ -233,6 +233,23 @@ const SpriteLibrary::Image& SpriteLibrary::LoadImage(const fs::path& file) {
   return images_.emplace(key, img).first->second;
 }
 
+void SpriteLibrary::SetRasterCache(const fs::path& folder) {
+  if (folder.empty()) rasterCache_.reset();
+  else rasterCache_ = std::make_unique<RasterCache>(folder);
+}
+
+// An SVG's pixels: from the raster cache when it has them for these bytes at this size, else
+// rasterised (and kept in the cache). Runs on Realize's workers.
+SurfacePtr SpriteLibrary::Rasterise(const Pending& p) const {
+  const Checked checked = ReadChecked(p.file);
+  const int w = p.image->rect.w, h = p.image->rect.h;
+  if (rasterCache_)
+    if (SurfacePtr cached = rasterCache_->Find(checked.bytes, w, h)) return cached;
+  SurfacePtr pixels = DecodeChecked(p.file, checked);
+  if (rasterCache_ && pixels->w == w && pixels->h == h) rasterCache_->Store(checked.bytes, *pixels);
+  return pixels;
+}
+
 std::vector<std::string> SpriteLibrary::Realize() {
   std::vector<std::string> problems;
   if (realized_) return problems;
@@ -240,18 +257,29 @@ std::vector<std::string> SpriteLibrary::Realize() {
   // Rasterising the SVGs is the slow part and each image is its own: workers decode a batch (PNGs
   // were decoded at load, on this thread), then the batch goes onto the pages here in load order.
   const size_t workers = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
-  const size_t batch = 4 * workers;  // bounds the decoded pixels held at once
+  const size_t batch = 4 * workers;
+  // Decoded pixels held at once, beyond one image: the backgrounds alone are 7 MB each.
+  constexpr size_t kBatchBytes = size_t{24} << 20;
+  std::vector<std::pair<int, int>> sizes;
+  for (const Pending& p : pending_) sizes.emplace_back(p.image->rect.w, p.image->rect.h);
+  atlas_.PlanPages(sizes);  // pages only as tall as this art needs
   std::vector<SurfacePtr> decoded(batch);
   std::vector<std::string> failed(batch);
-  for (size_t start = 0; start < pending_.size(); start += batch) {
-    const size_t count = std::min(batch, pending_.size() - start);
+  for (size_t start = 0, count = 0; start < pending_.size(); start += count) {
+    size_t bytes = 0;
+    for (count = 0; count < batch && start + count < pending_.size(); ++count) {
+      const PixelRect& r = pending_[start + count].image->rect;
+      const size_t size = static_cast<size_t>(r.w) * static_cast<size_t>(r.h) * 4;
+      if (count > 0 && bytes + size > kBatchBytes) break;
+      bytes += size;
+    }
     std::atomic<size_t> next{0};
     auto work = [&] {
       for (size_t i = next++; i < count; i = next++) {
         Pending& p = pending_[start + i];
         failed[i].clear();
         try {
-          decoded[i] = p.pixels ? std::move(p.pixels) : Decode(p.file);
+          decoded[i] = p.pixels ? std::move(p.pixels) : Rasterise(p);
         } catch (const std::exception& e) {
           failed[i] = ContentError::OneLine(e.what());
         }

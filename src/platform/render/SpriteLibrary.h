@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/core/ContentError.h"
+#include "platform/render/RasterCache.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteSheet.h"
 #include "platform/render/TextureAtlas.h"
@@ -46,6 +47,8 @@ class SpriteLibrary {
   // after this pack at once. Returns the problems of images that could not be rasterised (their
   // sprites stay without texture).
   std::vector<std::string> Realize();
+  // Keeps rasterised SVGs in `folder` between runs (see RasterCache); an empty path turns it off.
+  void SetRasterCache(const std::filesystem::path& folder);
 
   // The file a sprite name refers to when it is an image name.
   std::filesystem::path ImagePathFor(const std::string& name) const;
@@ -68,6 +71,7 @@ class SpriteLibrary {
     std::vector<Sprite*> sprites;
   };
   const Image& LoadImage(const std::filesystem::path& file);
+  SurfacePtr Rasterise(const Pending& pending) const;
   void IndexSheets();
   std::unique_ptr<Sprite> MakeSprite(const Image& image, const std::filesystem::path& file,
                                      const SpriteFrame* frame);
@@ -78,6 +82,7 @@ class SpriteLibrary {
   bool indexed_ = false;
   bool deferred_ = false;
   bool realized_ = false;
+  std::unique_ptr<RasterCache> rasterCache_;
   std::vector<Pending> pending_;
   std::map<std::string, std::unique_ptr<SpriteSheet>> sheets_;   // by sheet file
   std::map<std::string, const SpriteSheet*> sheetOfImage_;       // by image file

@@ -153,6 +153,9 @@ SurfacePtr RasterCache::Find(const std::vector<uint8_t>& source, int width, int 
 
 bool RasterCache::Store(const std::vector<uint8_t>& source, const SDL_Surface& pixels) const {
   if (folder_.empty() || pixels.w <= 0 || pixels.h <= 0) return false;
+  std::error_code ec;
+  fs::create_directories(folder_, ec);
+  if (!fs::is_directory(folder_, ec)) return false;
   SurfacePtr converted;
   const SDL_Surface* src = &pixels;
   if (pixels.format->format != Texture::kPixelFormat) {
@@ -179,8 +182,6 @@ bool RasterCache::Store(const std::vector<uint8_t>& source, const SDL_Surface& p
 
   EntryHeader header = HeaderFor(source, src->w, src->h);
   header.payloadSize = size;
-  std::error_code ec;
-  fs::create_directories(folder_, ec);
   const fs::path file = folder_ / EntryName(header);
   std::string temp = file.string() + ".tmp-XXXXXX";
   const int fd = ::mkostemp(temp.data(), O_CLOEXEC);

@@ -15,7 +15,7 @@ Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(std::i
 
 namespace {
 // What pre-stretched copies may take; beyond it copies are stretched by SDL as they come.
-constexpr size_t kStretchedBudget = size_t{16} << 20;
+constexpr size_t kStretchedBudget = size_t{8} << 20;
 
 bool Inside(const SDL_Rect& r, const SDL_Rect& clip) {
   return r.x >= clip.x && r.y >= clip.y && r.x + r.w <= clip.x + clip.w && r.y + r.h <= clip.y + clip.h;

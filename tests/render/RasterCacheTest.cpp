@@ -3,6 +3,7 @@
 // comes out the same with or without the cache. Deferred atlases cut their pages to the art.
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -121,6 +122,16 @@ TEST_F(RasterCacheTest, ADamagedEntryIsIgnoredAndWrittenAgain) {
     EXPECT_TRUE(problems.empty());
     EXPECT_TRUE(cache.Find(Bytes(Svg()), 24, 16)) << "the run made the entry again";
   }
+}
+
+TEST_F(RasterCacheTest, TemporariesThatACrashLeftAreRemovedAndFreshOnesKept) {
+  WriteFile("sprites/badge.svg", SolidSvg("#ff0000"));
+  WriteFile("cache/0123-24x16.px.tmp-AbCdEf", "torn");
+  WriteFile("cache/4567-24x16.px.tmp-GhIjKl", "being written");
+  fs::last_write_time(CacheDir() / "0123-24x16.px.tmp-AbCdEf", fs::file_time_type::clock::now() - std::chrono::hours(2));
+  RunOnce();
+  EXPECT_FALSE(fs::exists(CacheDir() / "0123-24x16.px.tmp-AbCdEf"));
+  EXPECT_TRUE(fs::exists(CacheDir() / "4567-24x16.px.tmp-GhIjKl")) << "another game may be writing it";
 }
 
 TEST_F(RasterCacheTest, AFolderThatCannotBeWrittenLeavesTheArtAsItIs) {

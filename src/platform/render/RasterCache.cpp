@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <zstd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -114,6 +115,17 @@ fs::path RasterCache::DefaultFolder() {
     return fs::path(cache) / "NightRaven" / "art";
   if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".cache" / "NightRaven" / "art";
   return {};
+}
+
+void RasterCache::RemoveStaleTemporaries() const {
+  std::error_code ec;
+  const auto cutoff = fs::file_time_type::clock::now() - std::chrono::minutes(10);
+  for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    std::error_code timeError;
+    if (name.find(".px.tmp-") != std::string::npos && it->last_write_time(timeError) < cutoff && !timeError)
+      fs::remove(it->path(), timeError);
+  }
 }
 
 fs::path RasterCache::EntryFile(const std::vector<uint8_t>& source, int width, int height) const {

@@ -30,6 +30,10 @@ class RasterCache {
   // when it could not be written (the run goes on without: the cache is only a shortcut).
   bool Store(const std::vector<uint8_t>& source, const SDL_Surface& pixels) const;
 
+  // Deletes temporary files that writes interrupted by a crash left behind (older than ten
+  // minutes, so that another running game's write in progress is left alone).
+  void RemoveStaleTemporaries() const;
+
   // The entry's file for `source` at that size (for tests that damage it).
   std::filesystem::path EntryFile(const std::vector<uint8_t>& source, int width, int height) const;
   const std::filesystem::path& folder() const { return folder_; }

@@ -263,6 +263,7 @@ std::vector<std::string> SpriteLibrary::Realize() {
   std::vector<std::pair<int, int>> sizes;
   for (const Pending& p : pending_) sizes.emplace_back(p.image->rect.w, p.image->rect.h);
   atlas_.PlanPages(sizes);  // pages only as tall as this art needs
+  if (rasterCache_) rasterCache_->RemoveStaleTemporaries();
   std::vector<SurfacePtr> decoded(batch);
   std::vector<std::string> failed(batch);
   for (size_t start = 0, count = 0; start < pending_.size(); start += count) {

@@ -44,12 +44,7 @@ void LevelSelectButton::ShowStars(int value) {
   if (renderer && value >= 0 && value <= 4) renderer->sprite = bySprite[value];
 }
 
-bool LevelSelectButton::Pressed() {
-  if (AudioSource* sound = click.get()) sound->Play();
-  return star > 0;
-}
-
-void LevelSelectButton::Released() { menu::LoadBehind(runtime(), show, levelKey); }
+void LevelSelectButton::Act() { menu::LoadBehind(runtime(), show, levelKey); }
 
 void UnlockAll::Start() {
   PrefStore& store = runtime().prefs();

@@ -36,8 +36,9 @@ class LevelSelectButton : public SpriteButton {
   void Start() override;
 
  protected:
-  bool Pressed() override;
-  void Released() override;
+  AudioSource* pressSound() const override { return click.get(); }
+  bool Arms() override { return star > 0; }
+  void Act() override;
 
  private:
   void ShowStars(int value);

@@ -1,6 +1,6 @@
 // The shipped board of sprite buttons (LevelNumbers), played with touches through its camera's
 // dispatcher as a finger or the mouse plays it: the numbers follow the named levels' progress, a tap
-// plays an open level, the arrows turn the page, Back goes to the main menu, and Quit brings up the
+// plays an open level, the arrows turn the page (also on the input script's click), Back goes to the main menu, and Quit brings up the
 // rating board, whose answers take the taps in front of the levels behind it.
 #include "TouchFixture.h"
 #include "menus/LevelSelectButton.h"
@@ -65,6 +65,9 @@ TEST_F(LevelNumbersTest, AFreshInstallOpensLevelOneAndTheArrowsTurnThePage) {
   EXPECT_NEAR(Find("Level11")->transform().position().x, level11 - 12.8f, 1e-4f);
   TapOn("PreviousPage");
   EXPECT_NEAR(Find("Level11")->transform().position().x, level11, 1e-4f);
+  // The input script's `click` is a whole tap on a sprite button too.
+  EXPECT_TRUE(Find("NextPage")->SendMessage("Click", {}, SendMessageOptions::RequireReceiver));
+  EXPECT_NEAR(Find("Level11")->transform().position().x, level11 - 12.8f, 1e-4f);
   TapOn("Level1");
   EXPECT_EQ(scene().name(), "Truc1");
 }

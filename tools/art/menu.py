@@ -402,8 +402,8 @@ def icon_board():
         for col in range(3):
             x, y = 10 + col * 27, 10 + row * 27
             lit = row * 3 + col < 5
-            svg.rect(x, y, 22, 22, P.UI_PANEL.light if lit else P.UI_PANEL.shadow, P.INK, 2.5, rx=5)
-            svg.circle((x + 11, y + 11), 4, P.GOLD.base if lit else P.STEEL.shadow)
+            svg.rect(x, y, 22, 22, P.GOLD.base if lit else P.STEEL.shadow, P.INK, 2.5, rx=5)
+            svg.rect(x + 3, y + 3, 16, 5, P.GOLD.light if lit else P.STEEL.base, opacity=0.7, rx=2)
     return svg
 
 

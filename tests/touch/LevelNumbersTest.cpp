@@ -68,6 +68,7 @@ TEST_F(LevelNumbersTest, AFreshInstallOpensLevelOneAndTheArrowsTurnThePage) {
   // The input script's `click` is a whole tap on a sprite button too.
   EXPECT_TRUE(Find("NextPage")->SendMessage("Click", {}, SendMessageOptions::RequireReceiver));
   EXPECT_NEAR(Find("Level11")->transform().position().x, level11 - 12.8f, 1e-4f);
+  Find("PreviousPage")->SendMessage("Click");
   TapOn("Level1");
   EXPECT_EQ(scene().name(), "Truc1");
 }

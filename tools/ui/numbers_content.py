@@ -14,11 +14,13 @@ The main menu opens this scene from the level board's numbers button.
 World units: 100 art pixels are one unit and the camera shows 12.8 x 7.2 units, the menu picture.
 Run: python3 tools/ui/numbers_content.py
 """
-import json
 import os
+import sys
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
-CONTENT = os.path.join(ROOT, "content")
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from menu_content import write  # noqa: E402
 
 BUTTON_LAYER = 5              # the layer the dispatcher's rays look at
 BUTTON_MASK = 1 << BUTTON_LAYER
@@ -123,10 +125,7 @@ def scene():
 
 
 def main():
-    path = os.path.join(CONTENT, "scenes", "LevelNumbers.json")
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(scene(), f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    write("LevelNumbers.json", scene())
 
 
 if __name__ == "__main__":

@@ -17,6 +17,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/render/ImageLimits.h"
 #include "platform/render/PngCheck.h"
+#include "platform/render/Texture.h"
 
 namespace nr {
 
@@ -233,20 +234,41 @@ const SpriteLibrary::Image& SpriteLibrary::LoadImage(const fs::path& file) {
   return images_.emplace(key, img).first->second;
 }
 
+SpriteLibrary::~SpriteLibrary() { WaitForStores(); }
+
+void SpriteLibrary::WaitForStores() {
+  if (cacheWriter_.joinable()) cacheWriter_.join();
+}
+
+void SpriteLibrary::StoreInBackground(std::vector<Unstored> images) {
+  WaitForStores();
+  if (images.empty() || !rasterCache_) return;
+  // The pixels are read where they now sit in the atlas; later packing only writes elsewhere.
+  cacheWriter_ = std::thread([cache = rasterCache_.get(), images = std::move(images)] {
+    for (const Unstored& u : images) {
+      SDL_Surface* page = u.texture->surface();
+      SurfacePtr view(SDL_CreateRGBSurfaceWithFormatFrom(
+          static_cast<uint8_t*>(page->pixels) + static_cast<size_t>(u.rect.y) * page->pitch + u.rect.x * 4, u.rect.w,
+          u.rect.h, 32, page->pitch, Texture::kPixelFormat));
+      if (view) cache->Store(u.source, *view);
+    }
+  });
+}
+
 void SpriteLibrary::SetRasterCache(const fs::path& folder) {
+  WaitForStores();
   if (folder.empty()) rasterCache_.reset();
   else rasterCache_ = std::make_unique<RasterCache>(folder);
 }
 
 // An SVG's pixels: from the raster cache when it has them for these bytes at this size, else
 // rasterised (and kept in the cache). Runs on Realize's workers.
-SurfacePtr SpriteLibrary::Rasterise(const Pending& p) const {
-  const Checked checked = ReadChecked(p.file);
-  const int w = p.image->rect.w, h = p.image->rect.h;
+SurfacePtr SpriteLibrary::Rasterise(const Pending& p, std::vector<uint8_t>& unstored) const {
+  Checked checked = ReadChecked(p.file);
   if (rasterCache_)
-    if (SurfacePtr cached = rasterCache_->Find(checked.bytes, w, h)) return cached;
+    if (SurfacePtr cached = rasterCache_->Find(checked.bytes, p.image->rect.w, p.image->rect.h)) return cached;
   SurfacePtr pixels = DecodeChecked(p.file, checked);
-  if (rasterCache_ && pixels->w == w && pixels->h == h) rasterCache_->Store(checked.bytes, *pixels);
+  if (rasterCache_) unstored = std::move(checked.bytes);
   return pixels;
 }
 
@@ -266,6 +288,8 @@ std::vector<std::string> SpriteLibrary::Realize() {
   if (rasterCache_) rasterCache_->RemoveStaleTemporaries();
   std::vector<SurfacePtr> decoded(batch);
   std::vector<std::string> failed(batch);
+  std::vector<std::vector<uint8_t>> unstored(batch);  // sources of cache misses
+  std::vector<Unstored> toStore;
   for (size_t start = 0, count = 0; start < pending_.size(); start += count) {
     size_t bytes = 0;
     for (count = 0; count < batch && start + count < pending_.size(); ++count) {
@@ -280,7 +304,8 @@ std::vector<std::string> SpriteLibrary::Realize() {
         Pending& p = pending_[start + i];
         failed[i].clear();
         try {
-          decoded[i] = p.pixels ? std::move(p.pixels) : Rasterise(p);
+          unstored[i].clear();
+          decoded[i] = p.pixels ? std::move(p.pixels) : Rasterise(p, unstored[i]);
         } catch (const std::exception& e) {
           failed[i] = ContentError::OneLine(e.what());
         }
@@ -307,6 +332,7 @@ std::vector<std::string> SpriteLibrary::Realize() {
       p.image->texture = place.texture;
       p.image->rect = place.rect;
       p.image->pending = -1;
+      if (!unstored[i].empty()) toStore.push_back(Unstored{std::move(unstored[i]), place.texture, place.rect});
       for (Sprite* s : p.sprites) {
         s->texture = place.texture;
         s->rect.x += place.rect.x;
@@ -315,6 +341,7 @@ std::vector<std::string> SpriteLibrary::Realize() {
     }
   }
   pending_.clear();
+  StoreInBackground(std::move(toStore));
   return problems;
 }
 

@@ -434,3 +434,39 @@ def build():
         yield f"ui/story/open_{k}", fn()
     for k, fn in enumerate(ENDING):
         yield f"ui/story/end_{k}", fn()
+    yield from build_guide()
+
+
+# -- the guide board a guide zone shows over the hero's way (240x180, centred) -------------------------
+def guide_board(k):
+    """A hanging paper board: an ancient scroll, an arrow, three gold stars, and a tapping finger
+    that tells the player to tap the board away. Frame k sways it a little."""
+    svg = Svg(240, 180)
+    with svg.group(rotate_about(120, 0, -2 if k == 0 else 2)):
+        svg.line((60, 0), (70, 22), P.ROPE.shadow, 3.0)
+        svg.line((180, 0), (170, 22), P.ROPE.shadow, 3.0)
+        svg.rect(14, 20, 212, 140, P.PAPER.base, P.INK, 3.0, rx=10)
+        svg.rect(14, 20, 212, 16, P.WOOD.base, P.INK, 2.5, rx=6)
+        svg.rect(14, 146, 212, 14, P.WOOD.base, P.INK, 2.5, rx=6)
+        # the scroll
+        svg.rect(36, 62, 50, 56, P.PAPER.light, P.INK, 2.5, rx=4)
+        for y in (62, 118):
+            svg.ellipse((61, y), 30, 8, P.SCARF.base, P.INK, 2.5)
+        for y in (78, 90, 102):
+            svg.line((46, y), (76, y), P.INK, 2.0, opacity=0.6)
+        # the arrow and the three stars
+        svg.path(Path().poly([(96, 84), (118, 84), (118, 76), (132, 90), (118, 104), (118, 96), (96, 96)]),
+                 P.SCARF.base, P.INK, 2.0, join="round")
+        for c in ((156, 90), (182, 76), (206, 90)):
+            svg.path(Path().poly(rig.star(c, 13, 5.5, 5, -90)), P.GOLD.base, P.INK, 2.0, join="round")
+        # a finger tapping the corner
+        tip = (196, 132) if k == 0 else (194, 128)
+        svg.circle(tip, 14 if k == 0 else 11, P.WHITE, opacity=0.5)
+        svg.path(Path().M((tip[0], tip[1])).L((tip[0] + 10, tip[1] + 26)).L((tip[0] + 26, tip[1] + 22))
+                 .L((tip[0] + 14, tip[1] - 2)).Z(), P.SKIN.base, P.INK, 2.0, join="round")
+    return svg
+
+
+def build_guide():
+    for k in range(2):
+        yield f"ui/guide_board_{k}", guide_board(k)

@@ -4,51 +4,30 @@
 #include <string>
 #include <vector>
 
-#include "GameFixture.h"
-#include "level/CotTruyenEnd.h"
+#include "../menus/MenuFixture.h"
 #include "level/ScriptSkipAnim.h"
 #include "level/StoryTexts.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Runtime.h"
 #include "platform/store/PrefStore.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Text.h"
 
 namespace nr::test {
 namespace {
 
-class StoryScenesTest : public GameFixture {
+class StoryScenesTest : public MenuFixture {
  protected:
   void Open(const std::string& scene, int language) {
     prefs().SetInt("Language", language);
     LoadScene(scene);
     Frames(1);
   }
-  std::string TextAt(const std::string& path) {
-    Text* t = Get<Text>(path);
-    return t ? t->text : "<no text at " + path + ">";
-  }
-  bool Shown(const std::string& path) {
-    GameObject* g = Find(path);
-    return g && g->activeInHierarchy();
-  }
-  void Click(const std::string& path) {
-    Button* b = Get<Button>(path);
-    ASSERT_NE(b, nullptr) << path;
-    b->Click();
-  }
   std::vector<Text*> Texts() {
     std::vector<Text*> texts;
     Text::CollectAll(scene(), texts);
     return texts;
-  }
-  size_t Loads(const std::string& name) {
-    size_t n = 0;
-    for (const auto& e : rt().events().events())
-      if (e["kind"] == "scene" && e.value("name", std::string()) == name) ++n;
-    return n;
   }
   // The clip the ending's theme source took last.
   std::string ThemeClip() {
@@ -143,7 +122,7 @@ TEST_F(StoryScenesTest, TheOpeningShowsItsPanelsInTurn) {
   }
   Seconds(2);
   EXPECT_EQ(scene().name(), "Select");
-  EXPECT_EQ(Loads("Select"), 1u);
+  EXPECT_EQ(Count("scene", "name", "Select"), 1u);
 }
 
 TEST_F(StoryScenesTest, TheEndingChangesItsTuneSpeaksGermanAndGoesHomeByItself) {

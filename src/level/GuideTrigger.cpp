@@ -46,7 +46,11 @@ void GuideTrigger::Start() {
 }
 
 void GuideTrigger::Update() {
-  if (running() && !canresume && RealTime() >= timeToResume) canresume = true;
+  if (!running()) return;
+  // The pause panel (the back key still opens it) would run the game again on its way out: the
+  // lesson keeps it frozen until its own close.
+  if (runtime().time().timeScale != 0) runtime().SetTimeScale(0);
+  if (!canresume && RealTime() >= timeToResume) canresume = true;
 }
 
 void GuideTrigger::OnTriggerEnter2D(Collider2D& other) {

@@ -4,7 +4,8 @@
 // hides. The lesson cannot be closed for `timeFreeze` real seconds; after that Resume (its close
 // button) hides `HideObj`, brings the pause button back, runs the game again and remembers the
 // lesson under the key `G` (0 not seen, 1 seen), so that it never freezes the game again. A lesson
-// already seen shows its control at once.
+// already seen shows its control at once. Nothing but its close runs the game again while it is up
+// (not the pause panel's resume either).
 #include <string>
 #include <vector>
 

@@ -57,6 +57,16 @@ TEST_F(LessonTest, ALessonFreezesOnceCannotBeClosedEarlyAndNeverFreezesAgain) {
   const float x = HeroX();
   Frames(30);
   EXPECT_EQ(HeroX(), x) << "the game stands still";
+  // The back key's pause panel does not run the game under the lesson.
+  Tap("Escape");
+  ASSERT_TRUE(Shown("Canvas/PauseCanvas"));
+  Get<Button>("Canvas/PauseCanvas/Box/Resume")->Click();
+  Frames(1);  // at most that frame runs
+  EXPECT_EQ(timeScale(), 0.0f);
+  const float x2 = HeroX();
+  EXPECT_NEAR(x2, x, 0.2f);
+  Frames(30);
+  EXPECT_EQ(HeroX(), x2);
 
   // Closing is locked for timeFreeze real seconds.
   Ok("Run");

@@ -40,8 +40,19 @@ SITTING = Pose(near_leg=Limb(90, -120, -10), far_leg=Limb(80, -110, -10), near_a
                lean=12, head=-20, hip_y=156, wind=(-0.2, 0.6), flutter=0.2, phase=0.1)
 
 
+_FIGURES = None  # while a panel is drawn in two layers: where it asked for Oruku
+
+
 def hero_at(svg, pose, x, sole_y, s, flip=False):
-    """Oruku in `pose`, his soles' centre at (x, sole_y), `s` times his game size; flipped faces left."""
+    """Oruku in `pose`, his soles' centre at (x, sole_y), `s` times his game size; flipped faces left.
+    While a panel is drawn in layers (`layered`) he is left out of the picture and drawn on his own."""
+    if _FIGURES is not None:
+        _FIGURES.append((pose, x, sole_y, s, flip))
+        return
+    draw_hero(svg, pose, x, sole_y, s, flip)
+
+
+def draw_hero(svg, pose, x, sole_y, s, flip=False):
     sx = -s if flip else s
     with svg.group(translate(x - 100 * sx, sole_y - 190 * s) + " " + scale(sx, s)):
         rig.draw_figure(svg, pose)
@@ -157,7 +168,7 @@ def breakout():
     for k in range(5):
         y = 300 + k * 28
         svg.line((470 - k * 20, y), (600 - k * 10, y - 20), P.SPEED, 3.0, opacity=0.6)
-    hero_at(svg, LEAP, 760, 520, 2.6)
+    hero_at(svg, LEAP, 700, 580, 2.3)
     vignette(svg, 0.45)
     return svg
 
@@ -429,11 +440,30 @@ OPENING = [prison, breakout, journey, home, message, fujin]
 ENDING = [duel, spirit_rises, cry, vow, road_on]
 
 
+def layered(fn):
+    """A panel as two pictures of the same size: the scene without Oruku, and Oruku alone on a clear
+    sheet (None when the panel has no Oruku), so that the story scene can move him over his scene."""
+    global _FIGURES
+    _FIGURES = []
+    try:
+        back = fn()
+    finally:
+        figures, _FIGURES = _FIGURES, None
+    if not figures:
+        return back, None
+    front = Svg(W, H)
+    for f in figures:
+        draw_hero(front, *f)
+    return back, front
+
+
 def build():
-    for k, fn in enumerate(OPENING):
-        yield f"ui/story/open_{k}", fn()
-    for k, fn in enumerate(ENDING):
-        yield f"ui/story/end_{k}", fn()
+    for prefix, panels in (("open", OPENING), ("end", ENDING)):
+        for k, fn in enumerate(panels):
+            back, front = layered(fn)
+            yield f"ui/story/{prefix}_{k}", back
+            if front:
+                yield f"ui/story/{prefix}_{k}_hero", front
     yield from build_guide()
 
 

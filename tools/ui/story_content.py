@@ -30,33 +30,42 @@ CREDITS_HOLD = 60.0
 PICTURE = (1380, 776)
 CAPTION_FONT = "Sickamore"
 
+# (caption, the picture's drift, its zoom from and to, Oruku's own drift over his picture)
 OPENING = [
-    ("While spending time in prison, Oruku found out that his wife had just been kidnapped.", (-40, 0), 1.0, 1.06),
-    ("He decided to break the prison, free his wife and kill Fujin, half man, half god.", (40, 10), 1.06, 1.0),
+    ("While spending time in prison, Oruku found out that his wife had just been kidnapped.", (-40, 0), 1.0, 1.06,
+     (10, 6)),
+    ("He decided to break the prison, free his wife and kill Fujin, half man, half god.", (40, 10), 1.06, 1.0,
+     (110, 24)),
     ("Oruku, previously fighting for the Samurai but living with the Ninjas, went home to find the truth.",
-     (-50, 0), 1.0, 1.04),
-    ("By arriving home, he found...", (30, -10), 1.0, 1.07),
-    ("a message from the kidnapper\nFIND ME", (0, 0), 1.0, 1.1),
-    ("FUJIN!!! Time to kill this bastard...", (0, 20), 1.06, 1.0),
+     (-50, 0), 1.0, 1.04, (150, 0)),
+    ("By arriving home, he found...", (30, -10), 1.0, 1.07, (40, 0)),
+    ("a message from the kidnapper\nFIND ME", (0, 0), 1.0, 1.1, (0, 0)),
+    ("FUJIN!!! Time to kill this bastard...", (0, 20), 1.06, 1.0, (20, 10)),
 ]
 
 ENDING = [
-    ("You took my wife,\nI will take your life", (-30, 0), 1.0, 1.05),
+    ("You took my wife,\nI will take your life", (-30, 0), 1.0, 1.05, (30, 0)),
     ("Do you think it's over. HA-HA-HA-HA!!!\nThe war has only begun, I will take your wife with me...\n"
-     "And we will meet again in hell.", (0, 20), 1.0, 1.06),
-    ("Nooooooo..........", (0, 0), 1.08, 1.0),
-    ("I will find you...", (40, 0), 1.0, 1.05),
-    ("and this time\nI will surely kill you...", (-30, 0), 1.0, 1.04),
+     "And we will meet again in hell.", (0, 20), 1.0, 1.06, (-30, 0)),
+    ("Nooooooo..........", (0, 0), 1.08, 1.0, (0, -14)),
+    ("I will find you...", (40, 0), 1.0, 1.05, (-20, 0)),
+    ("and this time\nI will surely kill you...", (-30, 0), 1.0, 1.04, (260, 20)),
 ]
 
 
-def panel(name, sprite, drift, zoom_from, zoom_to, fade_out):
+def panel(name, sprite, drift, zoom_from, zoom_to, fade_out, hero_drift):
+    layers = [U.obj("Picture", [U.rect((0.5, 0.5), (0, 0), PICTURE), U.image(sprite, raycast=False)])]
+    # Oruku on his own layer (when the panel has him) moves over his scene.
+    if os.path.exists(os.path.join(CONTENT, "sprites", sprite + "_hero.svg")):
+        layers.append(U.obj("Hero", [U.rect((0.5, 0.5), (0, 0), PICTURE), U.image(sprite + "_hero", raycast=False),
+                                     {"type": "StoryPanel", "fields": {"fadeIn": 0, "fadeOut": 0,
+                                                                       "length": PANEL_SECONDS,
+                                                                       "drift": list(hero_drift)}}]))
     return U.obj(name, [U.rect(stretch=True), {"type": "CanvasGroup", "fields": {"blocksRaycasts": False}},
                         {"type": "StoryPanel", "fields": {"fadeIn": 0.9, "fadeOut": fade_out, "length": PANEL_SECONDS,
                                                           "drift": list(drift), "zoomFrom": zoom_from,
                                                           "zoomTo": zoom_to}}],
-                 [U.obj("Picture", [U.rect((0.5, 0.5), (0, 0), PICTURE), U.image(sprite, raycast=False)])],
-                 active=False)
+                 layers, active=False)
 
 
 def caption(name, line, fade_out):
@@ -70,10 +79,10 @@ def caption(name, line, fade_out):
 def pages(prefix, lines, hold_last):
     """The panels and captions, and the animator tracks that show page k from k * PANEL_SECONDS."""
     pictures, captions, tracks = [], [], []
-    for k, (line, drift, z0, z1) in enumerate(lines):
+    for k, (line, drift, z0, z1, hero_drift) in enumerate(lines):
         last = k == len(lines) - 1
         fade_out = 0.0 if last and hold_last else 0.7
-        pictures.append(panel(f"P{k}", f"ui/story/{prefix}_{k}", drift, z0, z1, fade_out))
+        pictures.append(panel(f"P{k}", f"ui/story/{prefix}_{k}", drift, z0, z1, fade_out, hero_drift))
         captions.append(caption(f"C{k}", line, fade_out))
         keys = [[round(k * PANEL_SECONDS, 2), True]]
         if not (last and hold_last):

@@ -108,8 +108,8 @@ def write(path, data):
 
 
 def main():
-    for spec in LESSONS:
-        write(os.path.join(CONTENT, "prefabs", spec[0] + ".json"), lesson(*spec))
+    for entry in LESSONS:
+        write(os.path.join(CONTENT, "prefabs", entry[0] + ".json"), lesson(*entry))
     write(os.path.join(CONTENT, "prefabs", "GuideZone.json"), guide_zone())
     write(os.path.join(CONTENT, "animators", "guide_board.json"), guide_animator())
 

@@ -331,17 +331,17 @@ Routine OrochiBoss::CoolDown(float seconds, int style) {
   co_await WaitForSeconds(seconds);
   attacking = false;
   if (Rigidbody2D* body = Body()) body->SetVelocity({0, 0});
-  if (style == kSlash) {
-    attackStyle = DrawAfterSlash();
-  } else {
-    attackStyle = kSlash;
-    if (style == kDarkBlast) {
-      Reappear(targetPosition + Vec3{0, 1, 0});
-      timeSkill3 = runtime().Now() + kDarkBlastLockout;
-    }
+  ChooseNextStyle(style);
+  if (style == kDarkBlast) {
+    Reappear(targetPosition + Vec3{0, 1, 0});
+    timeSkill3 = runtime().Now() + kDarkBlastLockout;
   }
   maxTimeWait = runtime().Now();
   startTrans = true;
+}
+
+void OrochiBoss::ChooseNextStyle(int finishedStyle) {
+  attackStyle = finishedStyle == kSlash ? DrawAfterSlash() : kSlash;
 }
 
 int OrochiBoss::DrawAfterSlash() {

@@ -158,6 +158,9 @@ class OrochiBoss : public Component {
   void ShowHpImage();
   void Summon2Done();
   void loadEnd();
+  // The style after the cooldown of `finishedStyle`: a random one after a slash (the last style,
+  // the dark blast, left out until `timeSkill3`), a slash after any other.
+  void ChooseNextStyle(int finishedStyle);
 
  private:
   void Slash();

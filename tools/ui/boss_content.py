@@ -79,14 +79,14 @@ def boss():
             comp("SpriteRenderer", sprite="enemies/orochi_idle_0", sortingOrder=18),
             comp("Animator", controller="orochi"),
             comp("OrochiAnimation", mainScript=f"{A}/Orochi"),
-            comp("AudioSource", volume=0.9),
+            comp("AudioSource", volume=0.9, playOnAwake=False),
         ]),
         node("startPoint", position=(0, 0.1)),
         node("JumpDir"),
-        node("Slash", components=[comp("AudioSource", clip="enemies/orochi_slash_0")]),
-        node("Leap", components=[comp("AudioSource", clip="enemies/orochi_leap")]),
-        node("Land", components=[comp("AudioSource", clip="enemies/orochi_land")]),
-        node("Teleport", components=[comp("AudioSource", clip="enemies/orochi_teleport")]),
+        node("Slash", components=[comp("AudioSource", clip="enemies/orochi_slash_0", playOnAwake=False)]),
+        node("Leap", components=[comp("AudioSource", clip="enemies/orochi_leap", playOnAwake=False)]),
+        node("Land", components=[comp("AudioSource", clip="enemies/orochi_land", playOnAwake=False)]),
+        node("Teleport", components=[comp("AudioSource", clip="enemies/orochi_teleport", playOnAwake=False)]),
     ])
 
 

@@ -39,6 +39,7 @@ void OrochiSoul::Start() {
   PlayerScript = links.script;
   mainEvent = links.hub;
   maxHp = hp;
+  if (eff) effScale_ = eff->transform().localScale();
   AwakeDistance = 20;
   diePos = {3, 4, 0};
   if (EnemyDead) {
@@ -64,7 +65,11 @@ void OrochiSoul::FixedUpdate() {
     MoveTo(StepToward(transform().position(), diePos, step * kDieDriftFactor));
     return;
   }
-  if (EnemyAwake) MoveTo(StepToward(transform().position(), player->transform().position(), step));
+  if (!EnemyAwake) return;
+  const Vec3 at = transform().position(), goal = player->transform().position();
+  MoveTo(StepToward(at, goal, step));
+  // Its picture faces the way it flies (drawn facing right).
+  if (eff && goal.x != at.x) FaceSprite(*eff, effScale_, goal.x > at.x);
 }
 
 void OrochiSoul::OnTriggerEnter2D(Collider2D& other) {

@@ -52,6 +52,7 @@ class OrochiSoul : public Component {
 
  private:
   void MoveTo(Vec3 at);
+  Vec3 effScale_{1, 1, 1};
 };
 
 }  // namespace nr

@@ -165,9 +165,7 @@ void OrochiBoss::FixedUpdate() {
   }
   if (attacking) return;
   const Vec2 p = PlayerPos();
-  const bool inBand = boderOutL && boderOutR && p.x > boderOutL->transform().position().x &&
-                      p.x < boderOutR->transform().position().x && p.y < kWatchHeight;
-  if (!inBand) {
+  if (!InWatchBand(p, boderOutL.get(), boderOutR.get(), kWatchHeight)) {
     StopChase();
     DiTuan();
     return;
@@ -196,11 +194,7 @@ void OrochiBoss::PatrolStep() {
   if (!left || !right) return;
   GameObject* goal = target.get();
   if (goal) MoveToward(goal->transform().position().x, speed);
-  const float x = Pos().x;
-  const float lx = left->transform().position().x, rx = right->transform().position().x;
-  if (goal == left && x <= lx) goal = right;
-  else if (goal == right && x >= rx) goal = left;
-  else if (goal != left && goal != right) goal = x <= lx ? right : x >= rx ? left : (FacingRight() ? right : left);
+  goal = NextPatrolGoal(goal, left, right, Pos().x, FacingRight());
   target = goal;
   TurnToward(goal->transform().position().x);
 }
@@ -506,10 +500,7 @@ void OrochiBoss::PlayAt(ParticleSystem* fx, Vec3 at) {
   fx->Play();
 }
 
-void OrochiBoss::MoveToward(float x, float pace) {
-  const Vec3 here = transform().position();
-  transform().SetPosition({math::MoveTowards(here.x, x, pace * runtime().DeltaTime()), here.y, here.z});
-}
+void OrochiBoss::MoveToward(float x, float pace) { StepAlongX(transform(), x, pace * runtime().DeltaTime()); }
 
 void OrochiBoss::TurnToward(float x) {
   const float own = Pos().x;
@@ -536,10 +527,7 @@ void OrochiBoss::StopChase() {
   if (anim) anim->SetBool("Follow", false);
 }
 
-void OrochiBoss::ReversePatrol() {
-  if (target == boderInL) target = boderInR;
-  else if (target == boderInR) target = boderInL;
-}
+void OrochiBoss::ReversePatrol() { ReversePatrolGoal(target, boderInL, boderInR); }
 
 Vec2 OrochiBoss::PlayerPos() const { return player ? player->transform().position().xy() : Pos(); }
 Vec2 OrochiBoss::Pos() const { return transform().position().xy(); }

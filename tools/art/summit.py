@@ -8,7 +8,6 @@ for the duration of a `with` block, as `forest.forest_palette` does.
 """
 
 import math
-from contextlib import contextmanager
 
 import backgrounds as B
 import geom as g
@@ -46,16 +45,8 @@ SNOW = "#f4f6ff"
 EMBER = "#ff8a4a"
 
 
-@contextmanager
 def summit_palette():
-    saved = {n: getattr(P, n) for n in SUMMIT}
-    try:
-        for n, v in SUMMIT.items():
-            setattr(P, n, v)
-        yield
-    finally:
-        for n, v in saved.items():
-            setattr(P, n, v)
+    return P.swapped(SUMMIT)
 
 
 def storm_sky():

@@ -16,6 +16,7 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Text.h"
 
 namespace nr::test {
 namespace {
@@ -48,6 +49,23 @@ TEST_F(Boss1LevelTest, LoadsCleanlyInTheSummitsArtAndMusic) {
   for (const Ref<GameObject>* border : {&boss->boderOutL, &boss->boderInL, &boss->boderInR, &boss->boderOutR})
     EXPECT_TRUE(*border) << "the map links his borders";
   EXPECT_FALSE(Find("Boss/OrochiArena/Hud")->activeSelf()) << "the boss checkpoint switches the HUD on";
+}
+
+TEST_F(Boss1LevelTest, TheIntroDialogueSpeaksTheChosenLanguage) {
+  struct Case {
+    int language;
+    const char* line;  // the hero's question
+    const char* name;  // his name over it
+  };
+  for (const Case& c : {Case{0, "Where is my wife, Orochi?", "ORUKU"}, Case{1, "Где моя жена, Орочи?", "ОРУКУ"},
+                        Case{2, "Wo ist meine Frau, Orochi?", "ORUKU"}}) {
+    SCOPED_TRACE(c.language);
+    prefs().SetInt("Language", c.language);
+    LoadScene("Boss1");
+    Frames(2);
+    EXPECT_EQ(Get<Text>("Boss/OrochiArena/Hud/Story/Line1/Line")->text, c.line);
+    EXPECT_EQ(Get<Text>("Boss/OrochiArena/Hud/Story/Line1/Name")->text, c.name);
+  }
 }
 
 TEST_F(Boss1LevelTest, AScriptedPlayerWalksInSitsThroughTheStoryAndBeatsOrochi) {

@@ -8,6 +8,8 @@
 #include "platform/core/BuildList.h"
 #include "platform/core/Runtime.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/ui/Image.h"
 
 namespace nr::test {
@@ -101,6 +103,43 @@ TEST_F(OrochiTest, ABossAtThreeHitByADashIsLeftAtMinusTwoAndDiesOnTheNextShurike
   EXPECT_EQ(boss->hp, 0);
   Seconds(0.5);
   EXPECT_FLOAT_EQ(boss->hpOrochiFill->fillAmount(), 0);
+}
+
+TEST_F(OrochiTest, HisSlashCutsAnUnshieldedHeroAndOnlySparksOnAShield) {
+  for (bool shielded : {false, true}) {
+    SCOPED_TRACE(shielded ? "shielded" : "unshielded");
+    Start();
+    if (shielded) Protect();
+    const float hx = Pos().x;
+    SpawnArena(hx + 1.8f, {hx - 6, hx - 1, hx + 1, hx + 6});
+    Fight();
+    boss->canSeePlayer = true;
+    boss->attackStyle = OrochiBoss::kSlash;
+    const std::string voice = boss->skill1->gameObject().Path();
+    const size_t played = Sounds(voice);
+    ASSERT_TRUE(WaitUntil([&] { return boss->attacking; }, 0.5));
+    EXPECT_LT(boss->dir.x, 0) << "he faces the hero";
+    Seconds(0.5);
+    if (shielded) EXPECT_EQ(Health(), hero->playerHealth->startingHealth);
+    else EXPECT_LT(Health(), hero->playerHealth->startingHealth);
+    EXPECT_EQ(Sounds(voice), played + 1) << "a slash clip plays";
+  }
+}
+
+TEST_F(OrochiTest, HisLeapFliesAtTheHeroAndItsLandingBlastBurnsHim) {
+  const float hx = Pos().x;
+  SpawnArena(hx + 4.5f, {hx - 6, hx - 1, hx + 1, hx + 8});
+  Fight();
+  boss->canSeePlayer = true;
+  boss->attackStyle = OrochiBoss::kLeap;
+  ASSERT_TRUE(WaitUntil([&] { return boss->attacking; }, 0.5));
+  const float from = BossX();
+  EXPECT_LT(boss->GetComponent<Rigidbody2D>()->velocity().x, -1) << "he leaps toward the hero";
+  EXPECT_GT(boss->GetComponent<Rigidbody2D>()->velocity().y, 1);
+  Seconds(0.9);
+  EXPECT_LT(BossX(), from - 2);
+  EXPECT_NEAR(boss->GetComponent<Rigidbody2D>()->velocity().x, 0, 1e-3) << "the landing stops him";
+  EXPECT_LT(Health(), hero->playerHealth->startingHealth) << "the landing blast reached the hero";
 }
 
 TEST_F(OrochiTest, NoDarkBlastIsDrawnAfterASlashWithinTenSecondsOfOne) {

@@ -72,7 +72,7 @@ SIZES = [
     (r"ui/menu/(lock)", (64, 64)), (r"ui/menu/glow", (160, 160)),
     (r"ui/menu/(level_button|node|node_lit)", (120, 120)), (r"ui/menu/panel", (400, 300)),
     (r"ui/menu/stars_\d", (120, 48)),
-    (r"ui/menu/icon_\w+", (96, 96)),
+    (r"ui/menu/icon_\w+", (96, 96)), (r"ui/story/(open|end)_\d(_hero)?", (1280, 720)), (r"ui/guide_board_\d", (240, 180)),
     # orochi.py and summit.py: the boss fight and its arena
     (r"enemies/orochi_(idle|walk|chase|slash|leap|summon|die)_\d", (400, 400)), (r"enemies/orochi_soul_\d", (160, 160)),
     (r"fx/orochi_slash", (240, 160)), (r"fx/dark_orb_\d", (96, 96)), (r"fx/dark_marker_\d", (300, 80)),

@@ -27,12 +27,13 @@ import orochi  # noqa: E402
 import pickups  # noqa: E402
 import props  # noqa: E402
 import soldiers  # noqa: E402
+import story  # noqa: E402
 import summit  # noqa: E402
 import tiles  # noqa: E402
 import traps  # noqa: E402
 import ui  # noqa: E402
 
-MODULES = [hero, death, soldiers, fx, props, pickups, landmarks, traps, disguise, ui, tiles, backgrounds, forest, menu, costumes, enemies, orochi, summit]
+MODULES = [hero, death, soldiers, fx, props, pickups, landmarks, traps, disguise, ui, tiles, backgrounds, forest, menu, costumes, enemies, story, orochi, summit]
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 

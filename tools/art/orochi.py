@@ -56,8 +56,9 @@ BLADE = 92.0   # the nodachi, guard to tip, in rig pixels
 # -- the parts he adds to the rig -----------------------------------------------------------------------------
 def serpent(svg, root, phase, k, open_jaw):
     """One serpent neck from `root` (rig pixels) rising up and back, its head at the end."""
-    lean = (-1.0, -1.0, -0.3)[k]
-    height = (58.0, 72.0, 50.0)[k]
+    lean = (-1.9, -0.8, 0.7)[k]
+    # kept inside the frame: the head (about 16 px tall at this scale) stays below its top edge
+    height = min((54.0, 64.0, 50.0)[k], root[1] - 16.0)
     sway = math.sin(2 * math.pi * (phase + k * 0.33)) * 6.0
     pts = [root]
     for i in range(1, 7):
@@ -65,15 +66,15 @@ def serpent(svg, root, phase, k, open_jaw):
         x = root[0] + lean * 22.0 * t + math.sin(t * 3.0 + k) * 6.0 + sway * t
         y = root[1] - height * t
         pts.append((x, y))
-    width = 9.0
+    width = 10.5
     svg.polyline(pts, P.INK, width + rig.OUT)
     svg.polyline(pts, SERPENT.base, width)
     svg.polyline([g.add(p, (2.0, 0.5)) for p in pts[1:]], SERPENT_BELLY.base, 3.2)
     svg.polyline([g.add(p, (-2.5, 0.0)) for p in pts[1:5]], SERPENT.light, 1.4)
     head = pts[-1]
-    face = 1.0 if k == 2 else -1.0 if k == 0 else 1.0
+    face = -1.0 if k == 0 else 1.0
     a = -20.0 * face + sway
-    with svg.group(translate(*head) + " " + rotate(a)):
+    with svg.group(translate(*head) + " " + rotate(a) + " scale(1.3)"):
         skull = [(-6.0, -5.0), (8.0 * face, -6.5), (17.0 * face, -2.0), (18.0 * face, 1.0), (6.0 * face, 4.5),
                  (-6.0, 5.0)]
         rig.shape(svg, Path().smooth(skull, True, 0.5), SERPENT.base, sw=rig.OUT)
@@ -248,11 +249,11 @@ def leap():
     crouch = Pose(near_leg=Limb(70, -110, 20), far_leg=Limb(20, -100, 10), near_arm=Limb(10, 80), far_arm=Limb(30, 60),
                   lean=28, head=-18)
     air = Pose(near_leg=Limb(80, -90, 10), far_leg=Limb(-10, -60, -10), far_arm=Limb(150, 20), lean=-6, head=-6,
-               lift=34, flutter=1.0)
-    rig.reach_arm(air, "near", (104.0, 22.0))
+               lift=14, flutter=1.0)
+    rig.reach_arm(air, "near", (104.0, 66.0))
     slam = Pose(near_leg=Limb(80, -120, 20), far_leg=Limb(-30, -40, -10), far_arm=Limb(40, 40), lean=36, head=-20)
     rig.reach_arm(slam, "near", (150.0, 160.0))
-    return [frame(crouch, 40.0, phase=0.0), frame(air, -110.0, phase=0.3, jaws=True),
+    return [frame(crouch, 40.0, phase=0.0), frame(air, 186.0, phase=0.3, jaws=True),
             frame(slam, 70.0, phase=0.6, jaws=True, after=landing_burst)]
 
 
@@ -277,13 +278,18 @@ def summon():
 def die():
     out = []
     specs = [(Limb(40, -60, 10), Limb(-14, -16, -20), -24, 0, "hurt"), (Limb(80, -130, 10), Limb(40, -120, 0), 20, 0, "hurt"),
-             (Limb(80, -130, 10), Limb(40, -120, 0), 50, -30, "dead"), (Limb(30, -40, 0), Limb(6, -12, -20), 0, -90, "dead")]
+             (Limb(80, -130, 10), Limb(40, -120, 0), 50, -30, "dead"), (Limb(80, -110, 0), Limb(60, -100, -20), 0, -90, "dead")]
     for k, (near, far, lean, spin, eyes) in enumerate(specs):
         pose = Pose(near_leg=near, far_leg=far, near_arm=Limb(60 + 30 * k, 30), far_arm=Limb(120, 20), lean=lean, head=-12,
                     spin=spin, eyes=eyes)
         if spin:
-            rig.settle(pose)
-        out.append(frame(pose, 60.0 + 30 * k if k < 3 else 0.0, phase=0.2 * k, sword_len=BLADE))
+            # the mask and mane reach further than the rig's body: leave them room in the frame
+            rig.settle(pose, bottom=rig.GROUND - 12.0)
+            pose.dx += 6.0 * (k - 1)
+        if k == 3:
+            pose.near_arm = Limb(100, 10)
+        # the held blade turns with the body's spin: the last one lies along the ground
+        out.append(frame(pose, 60.0 + 30 * k if k < 3 else 80.0, phase=0.2 * k, sword_len=BLADE))
     return out
 
 

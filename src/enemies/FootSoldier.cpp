@@ -4,6 +4,7 @@
 #include "enemies/CriticalRoll.h"
 #include "enemies/EnemyKit.h"
 #include "enemies/SceneLinks.h"
+#include "enemies/WatchStep.h"
 #include "level/MainEventsLog.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
@@ -101,31 +102,10 @@ void FootSoldier::FixedUpdate() {
   if (!WindowStep()) return;
   if (Rigidbody2D* body = Body()) body->SetVelocity({0, 0});
   if (EnemyDead) return;
-  if (!IgnoresDisguise() && PlayerScript && PlayerScript->isTransing) {
-    StopChase();
-    DiTuan();
-    return;
-  }
-  if (attacking) return;
-  const Vec2 p = PlayerPos();
-  if (!InWatchBand(p, boderOutL.get(), boderOutR.get(), kWatchHeight)) {
-    StopChase();
-    DiTuan();
-    return;
-  }
-  if (canSeePlayer) {
-    DiXien();
-    if (KeepsLineOfSight() && startPoint && !EnemyDead) {
-      const RaycastHit2D line = Physics2D::Linecast(scene(), startPoint->transform().position().xy(), p, layer);
-      if (line && !line.collider->CompareTag("Player")) StopChase();
-    }
-    return;
-  }
-  if (RayMeetsPlayer(watchDistance)) {
-    canSeePlayer = true;
-    if (anim) anim->SetBool("Follow", true);
-  }
-  DiTuan();
+  WatchRules rules;
+  rules.seesThroughDisguise = IgnoresDisguise();
+  rules.keepsLineOfSight = KeepsLineOfSight();
+  WatchStep(*this, rules, kWatchHeight);
 }
 
 // ---- steps ----

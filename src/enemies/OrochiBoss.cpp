@@ -5,6 +5,7 @@
 #include "effects/EffectController.h"
 #include "enemies/EnemyKit.h"
 #include "enemies/OrochiSoul.h"
+#include "enemies/WatchStep.h"
 #include "level/MainEventsLog.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/Tween.h"
@@ -158,32 +159,11 @@ void OrochiBoss::ShowHpImage() {
 
 void OrochiBoss::FixedUpdate() {
   if (EnemyDead) return;
-  if (PlayerScript && PlayerScript->isTransing) {
-    StopChase();
-    DiTuan();
-    return;
-  }
-  if (attacking) return;
-  const Vec2 p = PlayerPos();
-  if (!InWatchBand(p, boderOutL.get(), boderOutR.get(), kWatchHeight)) {
-    StopChase();
-    DiTuan();
-    return;
-  }
-  if (canSeePlayer) {
-    DiXien();
-    if (startPoint && !EnemyDead && !attacking) {
-      const RaycastHit2D line = Physics2D::Linecast(scene(), startPoint->transform().position().xy(), p, layer,
-                                                    QueryTriggers::Ignore);
-      if (line && !line.collider->CompareTag("Player")) StopChase();
-    }
-    return;
-  }
-  if (RayMeetsPlayer(watchDistance)) {
-    canSeePlayer = true;
-    if (anim) anim->SetBool("Follow", true);
-  }
-  DiTuan();
+  // His sight line passes triggers: his own spirit flying at the hero must not hide the hero.
+  WatchRules rules;
+  rules.sightTriggers = QueryTriggers::Ignore;
+  rules.checksSightDuringAttack = false;
+  WatchStep(*this, rules, kWatchHeight);
 }
 
 void OrochiBoss::DiTuan() { PatrolStep(); }

@@ -34,6 +34,7 @@ class NinjaMovementScript;
 class OrochiSoul;
 class ParticleSystem;
 class Rigidbody2D;
+struct WatchRules;
 
 class OrochiBoss : public Component {
   NR_COMPONENT(OrochiBoss, Component)
@@ -163,6 +164,8 @@ class OrochiBoss : public Component {
   void ChooseNextStyle(int finishedStyle);
 
  private:
+  template <class Walker>
+  friend void WatchStep(Walker& w, const WatchRules& rules, float maxY);
   void Slash();
   void Leap();
   void Teleport();

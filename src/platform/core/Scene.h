@@ -8,6 +8,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/HookList.h"
+#include "platform/core/ProximityWake.h"
 #include "platform/core/Scheduler.h"
 #include "platform/core/SceneSystem.h"
 
@@ -26,6 +27,9 @@ class Scene {
   int buildIndex() const { return buildIndex_; }
   Runtime& runtime() const { return rt_; }
   Scheduler& scheduler() { return scheduler_; }
+  // Holds back the FixedUpdate of components with nothing to do while a watcher is far away.
+  ProximityWake& proximityWake() { return proximity_; }
+  bool unloading() const { return unloading_; }
 
   GameObject* CreateObject(const std::string& name, Transform* parent = nullptr);
   const std::vector<GameObject*>& roots() const { return roots_; }
@@ -105,6 +109,9 @@ class Scene {
   void Guard(Component& c, const char* what, F&& f);
 
  private:
+  friend class ProximityWake;
+  void ParkFixedUpdate(Component& c);
+  void UnparkFixedUpdate(Component& c);
   void Wake(GameObject& go);
   void WakeComponent(Component& c);
   void DisableComponent(Component& c);
@@ -140,6 +147,7 @@ class Scene {
   std::vector<std::unique_ptr<SceneSystem>> systems_;
   std::unordered_map<std::type_index, SceneSystem*> systemIndex_;
   HookList fixedUpdates_, updates_, lateUpdates_;
+  ProximityWake proximity_{*this};
   uint64_t nextSeq_ = 0;
   uint64_t structureVersion_ = 0;
   int batchDepth_ = 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 
 namespace nr {
 
@@ -50,7 +51,12 @@ unsigned Transform::version() const {
   return v;
 }
 
-void Transform::Touch() { localVersion_ = ++g_touchCounter; }
+void Transform::Touch() {
+  localVersion_ = ++g_touchCounter;
+  if (wakeBits_) TouchHeard();
+}
+
+void Transform::TouchHeard() { owner_.scene().proximityWake().Touched(*this); }
 
 const Affine2& Transform::localToWorld() const {
   unsigned v = version();

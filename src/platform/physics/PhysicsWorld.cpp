@@ -88,6 +88,7 @@ void PhysicsWorld::DestroyBody(b2Body* body) {
 void PhysicsWorld::RegisterBody(Rigidbody2D& rb) {
   rb.worldIndex_ = bodies_.size();
   bodies_.push_back(&rb);
+  bodiesChanged_ = true;
   bodyOf_.emplace(&rb.gameObject(), &rb);  // a body already there stays first
   RehomeSubtree(rb.gameObject());  // colliders below now move with this body
 }
@@ -104,6 +105,7 @@ void PhysicsWorld::UnregisterBody(Rigidbody2D& rb, bool rehomeColliders) {
   }
   scratch_.clear();
   size_t i = rb.worldIndex_;
+  bodiesChanged_ = true;
   if (i < bodies_.size() && bodies_[i] == &rb) {
     bodies_[i] = bodies_.back();
     bodies_[i]->worldIndex_ = i;
@@ -207,20 +209,24 @@ void PhysicsWorld::FixedStep(float dt) {
   // then picks that motion up at the next step (carried by a moving parent).
   // bodies_[i] has worldIndex_ i, so one pass per depth, deepest first, gives that order without a
   // sort (depths are few).
-  writeOrder_.clear();
-  int deepest = 0;
-  for (Rigidbody2D* rb : bodies_) {
-    int depth = 0;
-    for (const Transform* t = rb->transform().parent(); t; t = t->parent()) ++depth;
-    writeOrder_.emplace_back(depth, rb);
-    deepest = std::max(deepest, depth);
-  }
-  if (deepest > 0) {
-    byDepth_.clear();
-    for (int d = deepest; d >= 0; --d)
-      for (const auto& entry : writeOrder_)
-        if (entry.first == d) byDepth_.push_back(entry);
-    writeOrder_.swap(byDepth_);
+  if (bodiesChanged_ || writeOrderVersion_ != scene_.structureVersion()) {
+    bodiesChanged_ = false;
+    writeOrderVersion_ = scene_.structureVersion();
+    writeOrder_.clear();
+    int deepest = 0;
+    for (Rigidbody2D* rb : bodies_) {
+      int depth = 0;
+      for (const Transform* t = rb->transform().parent(); t; t = t->parent()) ++depth;
+      writeOrder_.emplace_back(depth, rb);
+      deepest = std::max(deepest, depth);
+    }
+    if (deepest > 0) {
+      byDepth_.clear();
+      for (int d = deepest; d >= 0; --d)
+        for (const auto& entry : writeOrder_)
+          if (entry.first == d) byDepth_.push_back(entry);
+      writeOrder_.swap(byDepth_);
+    }
   }
   for (auto& entry : writeOrder_) entry.second->AfterStep();
 

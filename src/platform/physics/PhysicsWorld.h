@@ -110,6 +110,9 @@ class PhysicsWorld final : public SceneSystem {
   std::vector<Collider2D*> dirtyShapes_;
   std::vector<std::pair<int, Rigidbody2D*>> writeOrder_;
   std::vector<std::pair<int, Rigidbody2D*>> byDepth_;
+  // writeOrder_ holds while no body joins or leaves and the hierarchy stays as it was.
+  bool bodiesChanged_ = true;
+  uint64_t writeOrderVersion_ = 0;
   std::vector<Collider2D*> scratch_;
   std::vector<Collider2D*> overlapScratch_;
   std::vector<GameObject*> walk_;

@@ -2,7 +2,8 @@
 // Truc3 with 1,000 dormant sword soldiers against Truc3 with none ("dormant_ratio", goal at most
 // 1.10; "box2d_extra" is what Box2D alone spends on those 1,000 bodies, over the plain frame).
 // Awake soldiers patrol, cast rays and animate: 60 of them around the hero against a bare Box2D
-// world holding the same 60 bodies on the same ground ("awake_vs_box2d").
+// world holding the same 60 bodies on a plain slab ("awake_vs_box2d"), and against a bare copy of
+// the level's whole world ("awake_vs_level_box2d").
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -131,12 +132,17 @@ BENCHMARK(BM_DormantSoldiers)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 void BM_AwakeSoldiers(benchmark::State& state) {
   SoldierLevel awake(60, 10, 34);  // all within the window of the hero near x 6, short of the first gap
   BareWorld bare(60);
-  double tGame = 0, tBare = 0;
+  // The level's own world copied into a bare one: the same 60 bodies, the hero and the level's
+  // shapes (its soldiers stand still there instead of patrolling, and nobody casts rays).
+  auto copy = nr::bench::CopyWorld(awake.box2d());
+  double tGame = 0, tBare = 0, tCopy = 0;
   for (auto _ : state) {
     tGame += awake.Sample();
     tBare += bare.Sample();
+    tCopy += BareWorld::Step(*copy);
   }
   state.counters["awake_vs_box2d"] = tGame / tBare;
+  state.counters["awake_vs_level_box2d"] = tGame / tCopy;
 }
 BENCHMARK(BM_AwakeSoldiers)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

@@ -30,6 +30,11 @@ class Scene {
   // Holds back the FixedUpdate of components with nothing to do while a watcher is far away.
   ProximityWake& proximityWake() { return proximity_; }
   bool unloading() const { return unloading_; }
+  // One system may hear the moves of the transforms that ask for it (TransformHearing).
+  void SetTransformListener(SceneSystem* s) { transformListener_ = s; }
+  void TransformMoved(Transform& t) {
+    if (transformListener_ && !unloading_) transformListener_->TransformMoved(t);
+  }
 
   GameObject* CreateObject(const std::string& name, Transform* parent = nullptr);
   const std::vector<GameObject*>& roots() const { return roots_; }
@@ -148,6 +153,7 @@ class Scene {
   std::unordered_map<std::type_index, SceneSystem*> systemIndex_;
   HookList fixedUpdates_, updates_, lateUpdates_;
   ProximityWake proximity_{*this};
+  SceneSystem* transformListener_ = nullptr;
   uint64_t nextSeq_ = 0;
   uint64_t structureVersion_ = 0;
   int batchDepth_ = 0;

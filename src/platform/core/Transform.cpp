@@ -56,7 +56,12 @@ void Transform::Touch() {
   if (wakeBits_) TouchHeard();
 }
 
-void Transform::TouchHeard() { owner_.scene().proximityWake().Touched(*this); }
+void Transform::TouchHeard() {
+  Scene& scene = owner_.scene();
+  const uint8_t bits = wakeBits_;
+  if (bits & (kWakeSleeper | kWakeWatcher)) scene.proximityWake().Touched(*this);
+  if (bits & kWakeListener) scene.TransformMoved(*this);
+}
 
 const Affine2& Transform::localToWorld() const {
   unsigned v = version();

@@ -63,9 +63,11 @@ class Transform {
   friend class GameObject;
   friend class Scene;
   friend class ProximityWake;
-  // Who hears this transform's changes (ProximityWake): a parked component's object or ancestor,
-  // a watcher or its ancestor.
-  static constexpr uint8_t kWakeSleeper = 1, kWakeWatcher = 2;
+  friend class TransformHearing;
+  // Who hears this transform's changes: ProximityWake (a parked component's object or ancestor, a
+  // watcher or its ancestor) and the scene's transform listener (the physics world, for resting
+  // bodies and colliders and their ancestors).
+  static constexpr uint8_t kWakeSleeper = 1, kWakeWatcher = 2, kWakeListener = 4;
   void Touch();
   void TouchHeard();
   void DetachFromParent();

@@ -22,6 +22,7 @@
 #include <memory>
 #include <string>
 
+#include "BareWorldCopy.h"
 #include "app/FrameTimes.h"
 #include "app/GameContext.h"
 #include "platform/core/GameObject.h"
@@ -38,6 +39,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using nr::bench::CopyWorld;
 
 std::unique_ptr<nr::app::GameContext> LoadLevel(const char* scene) {
   auto game = std::make_unique<nr::app::GameContext>(NR_CONTENT_DIR, std::make_unique<nr::PrefStore>(), 1);
@@ -123,39 +125,6 @@ void Truc1FirstFrame(benchmark::State& state) {
   state.counters["over_budget"] = total / static_cast<double>(state.iterations()) / 0.2;
 }
 BENCHMARK(Truc1FirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5)->Arg(0)->Arg(1)->Arg(2);
-
-// A bare world with a copy of every body and fixture of the game's world.
-std::unique_ptr<b2World> CopyWorld(b2World& from) {
-  auto to = std::make_unique<b2World>(from.GetGravity());
-  for (b2Body* b = from.GetBodyList(); b; b = b->GetNext()) {
-    b2BodyDef def;
-    def.type = b->GetType();
-    def.position = b->GetPosition();
-    def.angle = b->GetAngle();
-    def.linearVelocity = b->GetLinearVelocity();
-    def.angularVelocity = b->GetAngularVelocity();
-    def.fixedRotation = b->IsFixedRotation();
-    def.bullet = b->IsBullet();
-    def.gravityScale = b->GetGravityScale();
-    def.awake = b->IsAwake();
-    def.enabled = b->IsEnabled();
-    b2Body* copy = to->CreateBody(&def);
-    for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
-      b2FixtureDef fd;
-      fd.shape = f->GetShape();
-      fd.density = f->GetDensity();
-      fd.friction = f->GetFriction();
-      fd.restitution = f->GetRestitution();
-      fd.isSensor = f->IsSensor();
-      fd.filter = f->GetFilterData();
-      copy->CreateFixture(&fd);
-    }
-    b2MassData mass;
-    b->GetMassData(&mass);
-    copy->SetMassData(&mass);
-  }
-  return to;
-}
 
 // Frames of both games interleaved, so that the machine's load falls on both alike. Argument 0:
 // 1,000 inactive crates; 1: 1,000 crates resting side by side on a floor; 2: both.

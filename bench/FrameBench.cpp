@@ -24,6 +24,7 @@
 
 #include "BareWorldCopy.h"
 #include "app/FrameTimes.h"
+#include "ReturningPlayer.h"
 #include "app/GameContext.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resource.h"
@@ -42,7 +43,7 @@ using Clock = std::chrono::steady_clock;
 using nr::bench::CopyWorld;
 
 std::unique_ptr<nr::app::GameContext> LoadLevel(const char* scene) {
-  auto game = std::make_unique<nr::app::GameContext>(NR_CONTENT_DIR, std::make_unique<nr::PrefStore>(), 1);
+  auto game = std::make_unique<nr::app::GameContext>(NR_CONTENT_DIR, nr::bench::ReturningPlayer(), 1);
   game->runtime().SetQuietLog(true);
   game->runtime().SetFrameHook([g = game.get()](nr::Runtime&) { g->input().BeginFrame(); });
   game->runtime().LoadSceneNowByName(scene);

@@ -43,8 +43,11 @@ void GameObject::SetLayer(int l) {
   if (transform_.wakeBits_ & Transform::kWakeListener) scene_.TransformMoved(transform_);  // a collider's filter
 }
 
+void GameObject::BeforeReparent() { scene_.TreeChanged(*this); }
+
 void GameObject::AfterReparent() {
   scene_.StructureChanged();
+  scene_.TreeChanged(*this);
   Transform* p = transform_.parent();
   if (p) scene_.RootRemoved(this);
   else scene_.RootAdded(this);

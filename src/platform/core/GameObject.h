@@ -84,7 +84,7 @@ class GameObject : public Object {
  private:
   friend class Scene;
   friend class Transform;
-  void BeforeReparent() {}
+  void BeforeReparent();
   void AfterReparent();
   void RefreshActive(bool parentActive);
   bool DeliverMessage(const std::string& method, const Value& arg, bool& anyMethod);
@@ -95,6 +95,7 @@ class GameObject : public Object {
   int layer_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;  // set when the scene adopts the object
+  uint64_t treeVersion_ = 0;        // of the tree under it, while it is a root (Scene::TreeVersion)
   bool everActivated_ = false;
   bool freeing_ = false;  // in the subtree the scene is freeing now
   Transform transform_;

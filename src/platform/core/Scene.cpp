@@ -25,6 +25,7 @@ GameObject* Scene::CreateObject(const std::string& name, Transform* parent) {
   } else {
     roots_.push_back(raw);
   }
+  TreeChanged(*raw);
   raw->RefreshActive(parent ? parent->gameObject().activeInHierarchy() : true);
   EndBatch();
   return raw;
@@ -33,6 +34,14 @@ GameObject* Scene::CreateObject(const std::string& name, Transform* parent) {
 void Scene::RootAdded(GameObject* go) {
   if (std::find(roots_.begin(), roots_.end(), go) == roots_.end()) roots_.push_back(go);
 }
+uint64_t Scene::TreeVersion(const GameObject& root) { return root.treeVersion_; }
+
+void Scene::TreeChanged(GameObject& anyInTree) {
+  Transform* t = &anyInTree.transform_;
+  while (t->parent()) t = t->parent();
+  t->gameObject().treeVersion_ = ++treeStamp_;
+}
+
 void Scene::RootRemoved(GameObject* go) { roots_.erase(std::remove(roots_.begin(), roots_.end(), go), roots_.end()); }
 
 // ---- lifecycle ----
@@ -40,6 +49,7 @@ void Scene::RootRemoved(GameObject* go) { roots_.erase(std::remove(roots_.begin(
 void Scene::OnComponentAdded(Component& c) {
   components_.push_back(&c);
   ++structureVersion_;
+  TreeChanged(c.gameObject());
   c.seq_ = nextSeq_++;
   const TypeInfo& type = c.GetType();
   c.hooks_ = typeid(c) == *type.cppType ? type.hooks : kHookAll;
@@ -377,6 +387,7 @@ void Scene::ProcessDestroyed() {
   if (!deadComps.empty()) ++structureVersion_;
   for (Component* c : deadComps) {
     if (c->awoken_) Guard(*c, "OnDestroy", [&] { c->OnDestroy(); });
+    TreeChanged(c->gameObject());
     auto& list = c->gameObject().components_;
     Forget(*c);
     components_.erase(std::remove(components_.begin(), components_.end(), c), components_.end());
@@ -402,6 +413,7 @@ void Scene::FreeObject(GameObject* go) {
       if (c->awoken_) Guard(*c, "OnDestroy", [&] { c->OnDestroy(); });
   for (GameObject* g : tree)
     for (auto& c : g->components_) Forget(*c);
+  TreeChanged(*go);
   go->transform_.DetachFromParent();
   RootRemoved(go);
   for (GameObject* g : tree) g->freeing_ = true;

@@ -105,6 +105,12 @@ class Scene {
   // destroyed: for caches of the hierarchy and of what objects hold.
   uint64_t structureVersion() const { return structureVersion_; }
   void StructureChanged() { ++structureVersion_; }
+  // The same for the one tree under a root object: changes when an object or component joins or
+  // leaves that tree, or an object in it is re-parented. Numbers are drawn from one counter, so two
+  // trees (or a tree and one made after it at the same address) never share one. For caches of a
+  // single tree, which the rest of the scene's changes leave valid.
+  static uint64_t TreeVersion(const GameObject& root);
+  void TreeChanged(GameObject& anyInTree);
   void RootAdded(GameObject* go);
   void RootRemoved(GameObject* go);
 
@@ -156,6 +162,7 @@ class Scene {
   SceneSystem* transformListener_ = nullptr;
   uint64_t nextSeq_ = 0;
   uint64_t structureVersion_ = 0;
+  uint64_t treeStamp_ = 0;
   int batchDepth_ = 0;
   bool unloading_ = false;
 };

@@ -1,5 +1,7 @@
 #include "platform/ui/RectTransform.h"
 
+#include <cstring>
+
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
 
@@ -61,14 +63,27 @@ void RectTransform::SyncIn(const Rect& pr, const Canvas* driving) {
     const Vec2 ref = Vec2{pr.x, pr.y} + Mul(Vec2{pr.w, pr.h}, Lerp2(anchorMin, anchorMax, pivot));
     const Vec3 local = t.localPosition();
     // Moved through the transform since the last layout: adopt that placement.
-    if (synced_ && anchoredPosition == syncedAnchored_ && local.xy() != syncedLocal_)
+    if (synced_ && anchoredPosition == syncedInputs_.anchored && local.xy() != syncedInputs_.local)
       anchoredPosition = local.xy() - ref;
     const Vec2 want = ref + anchoredPosition;
     if (local.xy() != want) t.SetLocalPosition({want.x, want.y, local.z});
   }
-  syncedLocal_ = t.localPosition().xy();
-  syncedAnchored_ = anchoredPosition;
+  syncedInputs_ = InputsIn(pr);
+  syncedDriven_ = driving != nullptr;
   synced_ = true;
+}
+
+RectTransform::Inputs RectTransform::InputsIn(const Rect& pr) const {
+  return {pr, anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta, transform().localPosition().xy()};
+}
+
+static_assert(sizeof(RectTransform::Inputs) == 16 * sizeof(float), "compared as plain bytes, no padding");
+
+bool RectTransform::LaidOutIn(const Rect& pr) const {
+  if (!synced_ || syncedDriven_) return false;
+  const Inputs now = InputsIn(pr);
+  // Bitwise: a NaN laid out before comes out the same again, and -0 against 0 lays out anew.
+  return std::memcmp(&now, &syncedInputs_, sizeof now) == 0;
 }
 
 void RectTransform::SyncChain() {

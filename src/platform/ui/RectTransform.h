@@ -60,13 +60,24 @@ class RectTransform : public Component {
   void SyncIn(const Rect& parent, const Canvas* driving);
   // The root canvas on this object that drives its rectangle, or null.
   const Canvas* drivingCanvas() const;
+  // Whether SyncIn(parent, nullptr) would leave everything as it is: laid out before in the same
+  // parent rectangle, and neither its layout fields nor its transform's placement changed since.
+  // Code writes the fields directly, so this is how a rectangle is found dirty.
+  bool LaidOutIn(const Rect& parent) const;
+
+  // Everything a layout reads, as the last one left it: the same bits in give the same layout out.
+  struct Inputs {
+    Rect parent;
+    Vec2 anchorMin, anchorMax, pivot, anchored, sizeDelta, local;
+  };
 
  private:
+  Inputs InputsIn(const Rect& parent) const;
   Vec2 SizeIn(const Rect& parent, const Canvas* driving) const;
 
   bool synced_ = false;
-  Vec2 syncedLocal_{};
-  Vec2 syncedAnchored_{};
+  bool syncedDriven_ = true;
+  Inputs syncedInputs_{};
 };
 
 }  // namespace nr

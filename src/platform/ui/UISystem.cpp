@@ -27,6 +27,12 @@ bool IsAncestorOrSelf(const GameObject* ancestor, const GameObject* go) {
   return false;
 }
 
+const GameObject& SceneRoot(const Component& c) {
+  const Transform* t = &c.transform();
+  while (t->parent()) t = t->parent();
+  return t->gameObject();
+}
+
 Vec2 Centre(Selectable& s) {
   Vec2 c[4];
   s.rectTransform().GetWorldCorners(c);
@@ -104,13 +110,18 @@ void UISystem::Walk(Canvas& canvas, bool includeInactive, Visit&& visit) {
 
 // One pass from each root canvas down, inactive objects included: every rectangle is laid out in its
 // parent's, which the pass has just laid out, so nothing walks back up the tree. The trees are
-// flattened once and again only after the scene's hierarchy changes.
+// flattened once and again only after the structure of a tree holding a canvas changes (not for
+// changes elsewhere in the scene, such as the hero stepping onto a platform).
 void UISystem::BuildLayout() {
   layout_.clear();
   layoutRects_.clear();
   layoutSelectables_.clear();
   layoutCanvases_ = canvases_;
-  layoutVersion_ = scene_.structureVersion();
+  layoutTrees_.clear();
+  for (const Canvas* c : canvases_) {
+    const GameObject& root = SceneRoot(*c);
+    layoutTrees_.push_back({&root, Scene::TreeVersion(root)});
+  }
   for (Canvas* c : canvases_) {
     buildStack_.clear();
     buildStack_.push_back({&c->transform(), -1});
@@ -120,7 +131,7 @@ void UISystem::BuildLayout() {
       GameObject& go = item.t->gameObject();
       if (go.destroyRequested()) continue;
       LayoutEntry e{&go, item.parent, static_cast<uint32_t>(layoutRects_.size()), 0,
-                    static_cast<uint32_t>(layoutSelectables_.size()), 0, nullptr, Rect{}};
+                    static_cast<uint32_t>(layoutSelectables_.size()), 0, nullptr, Rect{}, false};
       for (const auto& comp : go.components()) {
         if (auto* rt = GameObject::As<RectTransform>(comp.get())) {
           layoutRects_.push_back(rt);
@@ -140,23 +151,46 @@ void UISystem::BuildLayout() {
   }
 }
 
+bool UISystem::LayoutStale() const {
+  if (layoutCanvases_ != canvases_) return true;
+  for (size_t i = 0; i < canvases_.size(); ++i) {
+    const GameObject& root = SceneRoot(*canvases_[i]);
+    if (&root != layoutTrees_[i].root || Scene::TreeVersion(root) != layoutTrees_[i].version) return true;
+  }
+  return false;
+}
+
 void UISystem::Layout() {
   CollectCanvases(false);
-  if (layoutVersion_ != scene_.structureVersion() || layoutCanvases_ != canvases_) BuildLayout();
+  if (LayoutStale()) BuildLayout();
   // Objects made during the pass are laid out when they wake; the list catches up at the next pass.
+  // A rectangle is laid out again only when it is dirty (RectTransform::LaidOutIn): its fields or
+  // its placement changed, or its parent's rectangle did; a clean one would come out the same.
+  // Inactive ones are looked at too, since code may resize or move them while they are hidden.
   for (LayoutEntry& e : layout_) {
     if (e.go->destroyRequested()) continue;  // and so is everything under it
     const Rect parent = e.parent >= 0 ? layout_[static_cast<size_t>(e.parent)].rect : Rect{};
     // Only the root of a tree can be a root canvas: everything under it has a canvas above.
     const bool walkRoot = e.parent < 0;
-    for (uint32_t i = e.rects; i < e.rects + e.rectCount; ++i)
-      layoutRects_[i]->SyncIn(parent, walkRoot ? layoutRects_[i]->drivingCanvas() : nullptr);
+    bool changed = !e.rectKnown;
+    for (uint32_t i = e.rects; i < e.rects + e.rectCount; ++i) {
+      RectTransform* rt = layoutRects_[i];
+      const Canvas* driving = walkRoot ? rt->drivingCanvas() : nullptr;
+      if (!driving && rt->LaidOutIn(parent)) continue;
+      rt->SyncIn(parent, driving);
+      changed = true;
+    }
     if (e.go->activeInHierarchy())
       for (uint32_t i = e.selectables; i < e.selectables + e.selectableCount; ++i)
-        if (Selectable* s = layoutSelectables_[i]; s->awoken() && !s->destroyRequested())
+        if (Selectable* s = layoutSelectables_[i]; s->awoken() && !s->destroyRequested()) {
           scene_.Guard(*s, "OnLayout", [&] { s->OnLayout(); });
-    // After OnLayout, which may resize the object (a slider's fill).
+          changed = true;
+        }
+    // After OnLayout, which may resize the object (a slider's fill). Unchanged, the rectangle's
+    // inputs are those it was last computed from.
+    if (!changed) continue;
     e.rect = e.own ? e.own->RectIn(parent, walkRoot ? e.own->drivingCanvas() : nullptr) : Rect{};
+    e.rectKnown = true;
   }
 }
 

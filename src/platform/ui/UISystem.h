@@ -109,12 +109,19 @@ class UISystem : public SceneSystem, public ScreenOverlay {
     uint32_t selectableCount;
     RectTransform* own;  // the one its children are laid out in, or null
     Rect rect;           // own's rectangle as of this pass
+    bool rectKnown;      // rect has been computed since the list was built
+  };
+  // The scene-root object above each canvas of layoutCanvases_ and its tree's version then.
+  struct LayoutTree {
+    const GameObject* root;
+    uint64_t version;
   };
   struct BuildItem {
     Transform* t;
     int parent;
   };
   void BuildLayout();
+  bool LayoutStale() const;
 
   template <class Visit>
   void Walk(Canvas& canvas, bool includeInactive, Visit&& visit);
@@ -144,8 +151,8 @@ class UISystem : public SceneSystem, public ScreenOverlay {
   std::vector<RectTransform*> layoutRects_;
   std::vector<Selectable*> layoutSelectables_;
   std::vector<Canvas*> layoutCanvases_;  // the canvases layout_ was built from
+  std::vector<LayoutTree> layoutTrees_;
   std::vector<BuildItem> buildStack_;
-  uint64_t layoutVersion_ = ~uint64_t{0};
   std::vector<Graphic*> targets_;
   std::vector<Pointer> pointers_;
   struct Candidate {

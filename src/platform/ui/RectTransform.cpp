@@ -74,7 +74,7 @@ void RectTransform::SyncIn(const Rect& pr, const Canvas* driving) {
 }
 
 RectTransform::Inputs RectTransform::InputsIn(const Rect& pr) const {
-  return {pr, anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta, transform().localPosition().xy()};
+  return {pr, anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta, gameObject().transform().localPosition().xy()};
 }
 
 static_assert(sizeof(RectTransform::Inputs) == 16 * sizeof(float), "compared as plain bytes, no padding");

@@ -61,6 +61,8 @@ void OngDan::OngDatChet() {
   if (EnemyDead) return;
   if (EnemyDiesAudio) EnemyDiesAudio->Play();
   EnemyDead = true;
+  // The scattering swarm stings no more: its tag would still poison the hero for the 2 s it lingers.
+  DisableColliders(gameObject());
   if (PlayerScript) PlayerScript->NinjaKilledEnemy(transform().position());
   if (AnimatorController) AnimatorController->SetBool("Dead", true);
   scene().Destroy(&gameObject(), 2.0f);

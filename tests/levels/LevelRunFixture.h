@@ -9,8 +9,14 @@
 #include <utility>
 
 #include "GameFixture.h"
+#include "enemies/DragonDie.h"
+#include "enemies/DragonWalk.h"
+#include "enemies/Flier.h"
 #include "enemies/FootSoldier.h"
+#include "enemies/LineShooter.h"
 #include "enemies/LinhNemBom.h"
+#include "enemies/OngDan.h"
+#include "enemies/WaveHit.h"
 #include "level/MainEventsLog.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "player/NinjaMovementScript.h"
@@ -152,13 +158,32 @@ class LevelRunFixture : public GameFixture {
                                          << wallJumps << " wall jumps";
   }
 
-  // Whether the soldier (a walker or the bomb thrower) at `path` is dead or gone.
+  // Whether the enemy (a soldier, the bomb thrower, a dragon, the caster, a shooter, the swarm or a
+  // flier) at `path` is dead or gone.
   bool Dead(const std::string& path) {
     GameObject* o = Find(path);
-    if (!o) return true;
+    if (!o || !o->activeInHierarchy()) return true;
     if (auto* s = o->GetComponent<FootSoldier>()) return s->EnemyDead;
     if (auto* t = o->GetComponent<LinhNemBom>()) return t->EnemyDead;
+    if (auto* d = o->GetComponent<DragonWalk>()) return d->EnemyDead;
+    if (auto* d = o->GetComponent<DragonDie>()) return d->EnemyDead;
+    if (auto* c = o->GetComponent<WaveHit>()) return c->EnemyDead;
+    if (auto* l = o->GetComponent<LineShooter>()) return !l->alive;
+    if (auto* w = o->GetComponent<OngDan>()) return w->EnemyDead;
+    if (auto* f = o->GetComponent<Flier>()) return f->EnemyDead;
     return true;
+  }
+  float XOf(const std::string& path) {
+    GameObject* o = Find(path);
+    return o ? o->transform().position().x : 0;
+  }
+
+  // Stands still until `ready` holds (a pacer has turned away, a fireball has come close).
+  ::testing::AssertionResult WaitFor(const std::function<bool()>& ready, const char* what, double seconds = 10) {
+    Hold(0);
+    if (Until(ready, [] {}, seconds)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "waiting for " << what << ": at (" << X() << ", " << Y() << "), health "
+                                         << health->currentHealth;
   }
 
   // Walks up to the container at `path` and breaks it with the sword.

@@ -231,6 +231,29 @@ class LevelRunFixture : public GameFixture {
                                          << X() << ", " << Y() << "), health " << health->currentHealth;
   }
 
+  // Stops at `standX`, faces the enemy and dashes into it (the dash kills what it strikes).
+  ::testing::AssertionResult DashInto(float standX, const char* enemy, bool facingRight = true) {
+    if (auto r = StepTo(standX); !r) return r;
+    FaceRight(facingRight);
+    Tap("l");
+    if (Until([&] { return Dead(enemy); }, [] {}, 1.0)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "dashing into " << enemy << " from x " << standX << ": at (" << X() << ", " << Y()
+                                         << "), health " << health->currentHealth;
+  }
+
+  // Waits where he stands for the woken flier to come within `near` units, jumps and comes down on
+  // it, steering over it, until it is dead.
+  ::testing::AssertionResult Stomp(const char* flier, float near = 2.0f) {
+    Hold(0);
+    auto dx = [&] { return XOf(flier) - X(); };
+    if (!Until([&] { return Dead(flier) || std::fabs(dx()) < near; }, [] {}, 10))
+      return ::testing::AssertionFailure() << flier << " never came; the hero is at (" << X() << ", " << Y() << ")";
+    Tap("Space");
+    if (Until([&] { return Dead(flier); }, [&] { Steer(XOf(flier)); }, 3)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "stomping " << flier << ": at (" << X() << ", " << Y() << "), health "
+                                         << health->currentHealth;
+  }
+
   GameObject* heroObject = nullptr;
   NinjaMovementScript* hero = nullptr;
   Rigidbody2D* body = nullptr;

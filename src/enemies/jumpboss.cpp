@@ -8,6 +8,7 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/physics/TrajectoryPredictor.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace nr {
 
@@ -43,6 +44,12 @@ void jumpboss::Start() {
   predictor->layerMask &= ~((1 << gameObject().layer()) | (1 << kLeaperIgnoresHeroLayer));
   tp = predictor;
   if (landMark) landMark->SetActive(false);
+  // The drawing faces right: it sits facing the side it will leap to.
+  if (auto* look = GetComponent<SpriteRenderer>()) look->flipX = !TargetOnRight();
+}
+
+bool jumpboss::TargetOnRight() const {
+  return !target || target->transform().position().x >= transform().position().x;
 }
 
 void jumpboss::Update() {
@@ -69,7 +76,7 @@ void jumpboss::Launch() {
   auto* body = GetComponent<Rigidbody2D>();
   if (!body || !dir) return;
   body->SetVelocity({0, 0});
-  const bool right = !target || target->transform().position().x >= transform().position().x;
+  const bool right = TargetOnRight();
   dir->transform().SetRotation(right ? gocban : 180 - gocban);
   const Vec2 r = dir->transform().right();
   const Vec2 velocity{r.x * force, r.y * force};

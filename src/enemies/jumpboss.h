@@ -42,6 +42,7 @@ class jumpboss : public Component {
   void Active() { Launch(); }
 
  private:
+  bool TargetOnRight() const;
   const Input* input_ = nullptr;
   float airTime_ = 0;
 };

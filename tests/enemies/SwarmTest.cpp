@@ -48,6 +48,22 @@ TEST_F(SwarmTest, StingsOnContactAndAnyWeaponKillsIt) {
   }
 }
 
+TEST_F(SwarmTest, AKilledSwarmStingsNoMoreWhileItLingers) {
+  OngDan* s = SpawnAs<OngDan>("OngDan", {Pos().x + 6, Pos().y});
+  s->speed = 0;
+  Frames(2);
+  s->gameObject().SendMessage("Hit", Vec2{});
+  ASSERT_TRUE(s->EnemyDead);
+  // Carried into the hero while it lingers for its 2 s, it hurts him no more.
+  const Ref<GameObject> dead(&s->gameObject());
+  const int before = Health();
+  dead->transform().SetPosition(heroObject->transform().position());
+  Seconds(1);
+  EXPECT_TRUE(Alive(dead));
+  EXPECT_EQ(Health(), before);
+  EXPECT_FALSE(hero->isDieing);
+}
+
 // The hit box is solid on the enemy hit-box layer, which the hero passes through but shurikens strike.
 TEST_F(SwarmTest, AShurikenStrikesItsHitBox) {
   OngDan* s = SpawnAs<OngDan>("OngDan", {Pos().x + 4, Pos().y + 0.2f});

@@ -10,6 +10,8 @@
 #include "enemies/jumpboss.h"
 #include "level/Checkpoint.h"
 #include "level/CongChao.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 
 namespace nr::test {
 namespace {
@@ -51,6 +53,13 @@ TEST_F(Rung2, EachForestLevelLoadsCleanlyInItsPlaceInTheChain) {
     int scrolls = 0;
     for (GameObject* go : scene().objects()) scrolls += go->name().rfind("Scroll", 0) == 0 && go->CompareTag("Scroll");
     EXPECT_EQ(scrolls, 3) << "three hidden scrolls";
+    // No enemy is heard before it does something: no dying, roaring or buzzing at the start.
+    for (GameObject* go : scene().objects()) {
+      const AudioSource* a = go->GetComponent<AudioSource>();
+      if (a && a->clip && a->clip->name.rfind("enemies/", 0) == 0) {
+        EXPECT_FALSE(go->activeInHierarchy() && a->isPlaying()) << go->name() << " plays " << a->clip->name;
+      }
+    }
   }
 }
 

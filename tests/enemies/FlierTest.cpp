@@ -5,7 +5,9 @@
 #include "enemies/Flier.h"
 #include "enemies/HPFlyDrogon.h"
 #include "enemies/fireball.h"
+#include "level/CucMau.h"
 #include "level/HPFly.h"
+#include "platform/anim/Animator.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/fx/ParticleSystem.h"
 
@@ -124,8 +126,13 @@ TEST_F(FlierTest, ACarrierStruckTwiceDropsOneHealthPickupThatGivesALife) {
   EXPECT_TRUE(c->flyUp);
   EXPECT_FALSE(c->Chin->activeSelf());
   EXPECT_GT(carrier->transform().position().y, y0) << "it climbs away";
-  // The orb falls to the ground; walked into, it is one more life.
+  // The orb falls to the ground, where it starts to pulse; walked into, it is one more life.
   const Ref<GameObject> orb(orbs[0]);
+  auto* pulse = orb->GetComponent<CucMau>();
+  ASSERT_TRUE(pulse && pulse->anim);
+  EXPECT_FALSE(pulse->anim->enabled()) << "still while it falls";
+  ASSERT_TRUE(WaitUntil([&] { return pulse->action; }, 3.0)) << "it lands";
+  EXPECT_TRUE(pulse->anim->enabled());
   const int lives = hub->Life;
   orb->transform().SetPosition(heroObject->transform().position() + Vec3{0, 1.5f, 0});
   ASSERT_TRUE(WaitUntil([&] { return !orb; }, 2.0)) << "collected";

@@ -2,15 +2,20 @@
 // chain, and a scripted player gets from its start to its finish gate past every enemy and trap,
 // taking every checkpoint and the three scrolls without a scratch.
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <utility>
 
 #include "LevelRunFixture.h"
+#include "enemies/Chimera.h"
+#include "enemies/EnemyOnGround.h"
 #include "enemies/HPFlyDrogon.h"
+#include "enemies/fireball.h"
 #include "enemies/jumpboss.h"
 #include "level/Checkpoint.h"
 #include "level/CongChao.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/anim/SkeletonRenderer.h"
 #include "platform/audio/AudioSource.h"
 
 namespace nr::test {
@@ -61,6 +66,34 @@ TEST_F(Rung2, EachForestLevelLoadsCleanlyInItsPlaceInTheChain) {
       }
     }
   }
+}
+
+// Between them the three levels field every kind of the forest's enemies, the chimera drawn by the
+// skeletal runtime among them.
+TEST_F(Rung2, BetweenThemEveryForestEnemyKindAppears) {
+  std::map<std::string, int> seen;
+  auto count = [&](const char* kind, bool is) { seen[kind] += is; };
+  for (const char* level : {"Rung2", "Rung3", "Rung4"}) {
+    LoadScene(level);
+    for (GameObject* go : scene().objects()) {
+      count("DragonWalk", go->GetComponent<DragonWalk>() != nullptr);
+      count("DragonDie", go->GetComponent<DragonDie>() && !go->GetComponent<Chimera>());
+      count("Chimera", go->GetComponent<Chimera>() && go->GetComponent<SkeletonRenderer>());
+      count("WaveHit", go->GetComponent<WaveHit>() != nullptr);
+      count("Sniper", go->GetComponent<Sniper>() != nullptr);
+      count("BanTen", go->GetComponent<BanTen>() != nullptr);
+      count("OngDan", go->GetComponent<OngDan>() != nullptr);
+      count("EnemyOnGround", go->GetComponent<EnemyOnGround>() != nullptr);
+      count("fireball", go->GetComponent<fireball>() != nullptr);
+      count("jumpboss", go->GetComponent<jumpboss>() != nullptr);
+      count("Enemy_FlyA", go->GetComponent<Enemy_FlyA>() != nullptr);
+      count("Enemy_FlyingA", go->GetComponent<Enemy_FlyingA>() != nullptr);
+      count("Enemy_FlyBoss", go->GetComponent<Enemy_FlyBoss>() != nullptr);
+      count("HPFlyDrogon", go->GetComponent<HPFlyDrogon>() != nullptr);
+    }
+  }
+  for (const auto& [kind, n] : seen) EXPECT_GT(n, 0) << kind;
+  EXPECT_EQ(seen.size(), 14u);
 }
 
 // Beetle, gunman, seated dragon, caster, the health carrier, the swarm and a sword soldier.

@@ -23,6 +23,7 @@ class EffectController;
 class MainEventsLog;
 class NinjaMovementScript;
 class Rigidbody2D;
+struct WatchRules;
 
 class FootSoldier : public Component {
   NR_COMPONENT(FootSoldier, Component)
@@ -120,6 +121,8 @@ class FootSoldier : public Component {
   Rigidbody2D* Body() const;
 
  private:
+  template <class Walker>
+  friend void WatchStep(Walker& w, const WatchRules& rules, float maxY);
   bool WindowStep();
   Ref<Rigidbody2D> body_;
   Routine AttackPause();

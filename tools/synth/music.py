@@ -374,6 +374,31 @@ TUNES = {
                      (4, "lift", "B2", ("bass", "koto", "pad")),
                      (4, "light", "a", ("bass", "pad"))],
     },
+    # The boss on the mountain top: In scale on C#, the fastest tune, a pounding odaiko and gong
+    # under a relentless low koto ostinato and a shrill flute.
+    "music/boss_theme": {
+        "bpm": 136, "bars": 32, "root": 138.59, "scale": "in", "seed": 8000,
+        "range": (3, 11), "start": 5, "home": 5, "rhythms": FLOWING, "flute_vel": 0.45,
+        "progression": (0, 0, 1, 0, -1, -1, 1, 0),
+        "ostinato": ((0, 0, 0.5), (0.5, 0, 0.5), (1, 1, 0.5), (1.5, 0, 0.5), (2, 3, 0.5), (2.5, 2, 0.5),
+                     (3, 1, 0.5), (3.5, 0, 0.5)),
+        "koto_octave": 0, "koto_vel": 0.32, "koto_bright": 0.6,
+        "bassline": ((0, 0, 0.5), (0.5, 0, 0.5), (1, 0, 0.5), (2, 1, 0.5), (2.5, 0, 0.5), (3, -1, 1.0)),
+        "bass_vel": 0.46, "drum_gain": 1.1,
+        "drums": {
+            "light": ["L.......L...L...", "....k.......k.k."],
+            "full": ["L..D..D.L..D.DdD", "s.s.s.s.s.s.s.s.", "....k.......k..."],
+            "lift": ["L.DDL.DDL.DDL.DD", "ssssssssssssssss", "..k...k...k...k.", "g.......g......."],
+        },
+        "sections": [(4, "light", None, ("koto",)),
+                     (4, "full", "A", ("koto", "bass")),
+                     (4, "full", "A2", ("koto", "bass", "pad")),
+                     (4, "lift", "B", ("koto", "bass")),
+                     (4, "lift", "B2", ("koto", "bass", "pad")),
+                     (4, "full", "A", ("koto", "bass")),
+                     (4, "lift", "B", ("koto", "bass", "pad")),
+                     (4, "full", "a", ("koto", "bass"))],
+    },
     # Menu: In scale on G, slow and still; koto, flute and pad, a rim click and a bowl.
     "music/menu_theme": {
         "bpm": 70, "bars": 10, "root": 196.0, "scale": "in", "seed": 5000,

@@ -8,6 +8,7 @@
 #include "level/MainEventsLog.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/ProximityWake.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
@@ -99,7 +100,12 @@ bool FootSoldier::WindowStep() {
 }
 
 void FootSoldier::FixedUpdate() {
-  if (!WindowStep()) return;
+  if (!WindowStep()) {
+    // Dormant: nothing to do until the hero comes within the window, so the step skips this
+    // soldier until then (damage messages still reach it).
+    if (GameObject* hero = player.get()) scene().proximityWake().Park(*this, *hero, kActivityWindow);
+    return;
+  }
   if (Rigidbody2D* body = Body()) body->SetVelocity({0, 0});
   if (EnemyDead) return;
   WatchRules rules;

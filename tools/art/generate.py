@@ -18,6 +18,8 @@ import costumes  # noqa: E402
 import death  # noqa: E402
 import disguise  # noqa: E402
 import forest  # noqa: E402
+import mountain  # noqa: E402
+import scenery  # noqa: E402
 import enemies  # noqa: E402
 import fx  # noqa: E402
 import hero  # noqa: E402
@@ -30,7 +32,7 @@ import tiles  # noqa: E402
 import traps  # noqa: E402
 import ui  # noqa: E402
 
-MODULES = [hero, death, soldiers, fx, props, pickups, landmarks, traps, disguise, ui, tiles, backgrounds, forest, menu, costumes, enemies]
+MODULES = [hero, death, soldiers, fx, props, pickups, landmarks, traps, disguise, ui, tiles, backgrounds, forest, mountain, scenery, menu, costumes, enemies]
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 

@@ -9,8 +9,13 @@
 #include <utility>
 
 #include "GameFixture.h"
+#include "enemies/DragonWalk.h"
+#include "enemies/Flier.h"
 #include "enemies/FootSoldier.h"
+#include "enemies/LineShooter.h"
 #include "enemies/LinhNemBom.h"
+#include "enemies/OngDan.h"
+#include "enemies/WaveHit.h"
 #include "level/MainEventsLog.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "player/NinjaMovementScript.h"
@@ -82,7 +87,8 @@ class LevelRunFixture : public GameFixture {
 
   ::testing::AssertionResult RunTo(float x) {
     if (Until([&] { return X() >= x; }, [&] { Hold(1); }, 20)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "running to x " << x << " stopped at (" << X() << ", " << Y() << ")";
+    return ::testing::AssertionFailure() << "running to x " << x << " stopped at (" << X() << ", " << Y() << "), health "
+                                         << health->currentHealth << (hero->isDieing ? ", dying" : "");
   }
 
   // Walks either way to `x` and stops there, for a run-up.
@@ -152,13 +158,34 @@ class LevelRunFixture : public GameFixture {
                                          << wallJumps << " wall jumps";
   }
 
-  // Whether the soldier (a walker or the bomb thrower) at `path` is dead or gone.
+  // Whether the enemy at `path` (a soldier, the bomb thrower, a dragon, a caster, a shooter, a swarm
+  // or a flier) is dead or gone.
   bool Dead(const std::string& path) {
     GameObject* o = Find(path);
     if (!o) return true;
     if (auto* s = o->GetComponent<FootSoldier>()) return s->EnemyDead;
     if (auto* t = o->GetComponent<LinhNemBom>()) return t->EnemyDead;
+    if (auto* d = o->GetComponent<DragonWalk>()) return d->EnemyDead;
+    if (auto* c = o->GetComponent<WaveHit>()) return c->EnemyDead;
+    if (auto* l = o->GetComponent<LineShooter>()) return !l->alive;
+    if (auto* w = o->GetComponent<OngDan>()) return w->EnemyDead;
+    if (auto* f = o->GetComponent<Flier>()) return f->EnemyDead;
     return true;
+  }
+
+  // Walks toward the enemy at `path` until it is within `reach`, then dashes through it; the dash
+  // kills what it passes.
+  ::testing::AssertionResult DashThrough(const std::string& path, float reach = 5.5f) {
+    GameObject* enemy = Find(path);
+    if (!enemy) return ::testing::AssertionFailure() << "no enemy " << path;
+    const Ref<GameObject> ref(enemy);
+    if (!Until([&] { return !ref || ref->transform().position().x - X() < reach; }, [&] { Hold(1); }, 20))
+      return ::testing::AssertionFailure() << "walking up to " << path << " stopped at (" << X() << ", " << Y() << ")";
+    Hold(1);
+    Tap("l");
+    if (Until([&] { return Dead(path) && !hero->dashing; }, [] {}, 1.5)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "dashing through " << path << ": at (" << X() << ", " << Y()
+                                         << "), health " << health->currentHealth;
   }
 
   // Walks up to the container at `path` and breaks it with the sword.

@@ -1,0 +1,80 @@
+// The final level, the summit: every enemy kind and most traps in a row, closer together and with
+// less room between them than before, up a last wall-jump shaft to the summit and the gate. The
+// boss arena after it is not in the build yet, so its finish names no next level.
+#include <string>
+
+#include "LevelRunFixture.h"
+#include "level/Checkpoint.h"
+#include "level/CongChao.h"
+#include "platform/store/PrefStore.h"
+
+namespace nr::test {
+namespace {
+
+class Fin1LevelTest : public LevelRunFixture {
+ protected:
+  Fin1LevelTest() : LevelRunFixture("Fin1") {}
+};
+
+TEST_F(Fin1LevelTest, LoadsCleanly) {
+  LoadScene("Fin1");
+  EXPECT_EQ(scene().buildIndex(), 50);
+  Frames(3);
+  for (const auto& e : rt().events().events()) EXPECT_NE(e.value("kind", ""), "error") << e.dump();
+  EXPECT_EQ(Find("MainEventLog")->GetComponent<MainEventsLog>()->currentLevel, "Fin1");
+}
+
+TEST_F(Fin1LevelTest, AScriptedPlayerFightsToTheSummitAndTheGate) {
+  Start();
+  auto* hub = Find("MainEventLog")->GetComponent<MainEventsLog>();
+  ASSERT_TRUE(RunTo(8.5f));
+  ASSERT_TRUE(Hop(15.5f, false, "the spring spikes"));
+  ASSERT_TRUE(ShootFrom(17.5f, {"Enemies/ShieldA", "Enemies/DashA"})) << "the shield soldier and the dash swordsman";
+  ASSERT_TRUE(StepTo(31.0f));
+  ASSERT_TRUE(WaitOut([&] { return Active("Hazards/FireVent1/Fire"); }, "the fire vent"));
+  ASSERT_TRUE(RunTo(38.6f));
+  ASSERT_TRUE(Hop(45.0f, false, "the first pit"));
+  ASSERT_TRUE(ShootFrom(49.0f, {"Enemies/ArcherA"})) << "the archer, from beyond his line";
+  ASSERT_TRUE(ShootFrom(65.5f, {"Enemies/Swarm"})) << "the swarm, asleep, from past the archer's body";
+  ASSERT_TRUE(Until([&] { return Find("Enemies/Swarm") == nullptr; }, [&] { Hold(0); }, 3));
+  ASSERT_TRUE(RunTo(77.8f));
+  ASSERT_TRUE(Hop(82.0f, false, "up onto the bomb thrower's block"));
+  ASSERT_TRUE(ShootFrom(82.5f, {"Enemies/BomberA"})) << "the bomb thrower, from outside his reach";
+  ASSERT_TRUE(BreakWithSword("Props/JarScroll"));
+  ASSERT_TRUE(RunTo(95.4f));
+  ASSERT_TRUE(Hop(99.0f, false, "down off the block"));
+  ASSERT_TRUE(DashThrough("Enemies/Dragon")) << "the dragon";
+  ASSERT_TRUE(RunTo(114.0f));
+  ASSERT_TRUE(WaitForRaft("Props/Raft", 118.5f));
+  ASSERT_TRUE(Hop([&] { return RaftX("Props/Raft"); }, false, "onto the raft"));
+  ASSERT_TRUE(Ride("Props/Raft", 125.5f));
+  ASSERT_TRUE(Hop(130.5f, false, "off the raft"));
+  ASSERT_TRUE(StepTo(132.0f));
+  ASSERT_TRUE(WaitOut([&] { return Active("Hazards/Rod1/Arc"); }, "the lightning rods"));
+  ASSERT_TRUE(RunTo(139.5f)) << "between the rods";
+  ASSERT_TRUE(Hop(146.5f, false, "the cage plate"));
+  ASSERT_TRUE(ShootFrom(147.5f, {"Enemies/Gunman"})) << "the gunman, from beyond his line";
+  ASSERT_TRUE(ShootFrom(163.5f, {"Enemies/Flier"})) << "the flier, before it wakes";
+  ASSERT_TRUE(RunTo(178.6f)) << "through the shield orb";
+  ASSERT_TRUE(Hop([&] { return Find("Hazards/SinkingGround1")->transform().position().x; }, false,
+                  "onto the sinking slab"));
+  ASSERT_TRUE(Hop(189.5f, false, "off the sinking slab"));
+  ASSERT_TRUE(ShootFrom(190.5f, {"Enemies/Caster"})) << "the caster, from behind";
+  ASSERT_TRUE(RunTo(206.2f)) << "under the hanging wall to the shaft's foot";
+  ASSERT_TRUE(ClimbTheShaft(204, 207, 6));
+  ASSERT_TRUE(RunTo(214.4f)) << "across the summit";
+  ASSERT_TRUE(Hop(217.0f, false, "down off the summit"));
+  ASSERT_TRUE(RunTo(218.5f)) << "to the finish gate";
+  Hold(0);
+  EXPECT_EQ(hub->newScroll, 3);
+  for (const char* mark : {"Landmarks/Checkpoint1", "Landmarks/Checkpoint2", "Landmarks/Checkpoint3"})
+    EXPECT_TRUE(Get<Checkpoint>(mark)->action) << mark << " was passed";
+  EXPECT_TRUE(Get<CongChao>("Landmarks/FinishGate")->sended);
+  EXPECT_FALSE(hero->isDieing);
+  EXPECT_EQ(prefs().GetInt("Fin1Scroll"), 3);
+  Seconds(3);
+  for (const auto& e : rt().events().events()) EXPECT_NE(e.value("kind", ""), "error") << e.dump();
+}
+
+}  // namespace
+}  // namespace nr::test

@@ -4,8 +4,6 @@
 #include <string>
 
 #include "LevelRunFixture.h"
-#include "level/Checkpoint.h"
-#include "level/CongChao.h"
 #include "platform/store/PrefStore.h"
 
 namespace nr::test {
@@ -17,16 +15,11 @@ class Fin1LevelTest : public LevelRunFixture {
 };
 
 TEST_F(Fin1LevelTest, LoadsCleanly) {
-  LoadScene("Fin1");
-  EXPECT_EQ(scene().buildIndex(), 50);
-  Frames(3);
-  for (const auto& e : rt().events().events()) EXPECT_NE(e.value("kind", ""), "error") << e.dump();
-  EXPECT_EQ(Find("MainEventLog")->GetComponent<MainEventsLog>()->currentLevel, "Fin1");
+  LoadCleanly(50);
 }
 
 TEST_F(Fin1LevelTest, AScriptedPlayerFightsToTheSummitAndTheGate) {
   Start();
-  auto* hub = Find("MainEventLog")->GetComponent<MainEventsLog>();
   ASSERT_TRUE(RunTo(8.5f));
   ASSERT_TRUE(Hop(15.5f, false, "the spring spikes"));
   ASSERT_TRUE(ShootFrom(17.5f, {"Enemies/ShieldA", "Enemies/DashA"})) << "the shield soldier and the dash swordsman";
@@ -35,8 +28,7 @@ TEST_F(Fin1LevelTest, AScriptedPlayerFightsToTheSummitAndTheGate) {
   ASSERT_TRUE(RunTo(38.6f));
   ASSERT_TRUE(Hop(45.0f, false, "the first pit"));
   ASSERT_TRUE(ShootFrom(49.0f, {"Enemies/ArcherA"})) << "the archer, from beyond his line";
-  ASSERT_TRUE(ShootFrom(65.5f, {"Enemies/Swarm"})) << "the swarm, asleep, from past the archer's body";
-  ASSERT_TRUE(Until([&] { return Find("Enemies/Swarm") == nullptr; }, [&] { Hold(0); }, 3));
+  ASSERT_TRUE(ShootSwarm(65.5f, "Enemies/Swarm")) << "the swarm, asleep, from past the archer's body";
   ASSERT_TRUE(RunTo(77.8f));
   ASSERT_TRUE(Hop(82.0f, false, "up onto the bomb thrower's block"));
   ASSERT_TRUE(ShootFrom(82.5f, {"Enemies/BomberA"})) << "the bomb thrower, from outside his reach";
@@ -66,11 +58,7 @@ TEST_F(Fin1LevelTest, AScriptedPlayerFightsToTheSummitAndTheGate) {
   ASSERT_TRUE(Hop(217.0f, false, "down off the summit"));
   ASSERT_TRUE(RunTo(218.5f)) << "to the finish gate";
   Hold(0);
-  EXPECT_EQ(hub->newScroll, 3);
-  for (const char* mark : {"Landmarks/Checkpoint1", "Landmarks/Checkpoint2", "Landmarks/Checkpoint3"})
-    EXPECT_TRUE(Get<Checkpoint>(mark)->action) << mark << " was passed";
-  EXPECT_TRUE(Get<CongChao>("Landmarks/FinishGate")->sended);
-  EXPECT_FALSE(hero->isDieing);
+  ExpectWon({"Landmarks/Checkpoint1", "Landmarks/Checkpoint2", "Landmarks/Checkpoint3"});
   EXPECT_EQ(prefs().GetInt("Fin1Scroll"), 3);
   Seconds(3);
   for (const auto& e : rt().events().events()) EXPECT_NE(e.value("kind", ""), "error") << e.dump();

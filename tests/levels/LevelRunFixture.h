@@ -16,6 +16,8 @@
 #include "enemies/LinhNemBom.h"
 #include "enemies/OngDan.h"
 #include "enemies/WaveHit.h"
+#include "level/Checkpoint.h"
+#include "level/CongChao.h"
 #include "level/MainEventsLog.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "player/NinjaMovementScript.h"
@@ -38,6 +40,35 @@ class LevelRunFixture : public GameFixture {
     health = heroObject->GetComponent<PlayerHealth>();
     ASSERT_TRUE(hero && body && health);
     Seconds(MainEventsLog::kFadeSeconds + 0.1);
+  }
+
+  // Loads the level from the build list, checks its build index and that it starts without a logged
+  // error, and returns its hub.
+  MainEventsLog* LoadCleanly(int buildIndex) {
+    LoadScene(sceneName_);
+    EXPECT_EQ(scene().buildIndex(), buildIndex);
+    Frames(3);
+    for (const auto& e : rt().events().events()) EXPECT_NE(e.value("kind", ""), "error") << e.dump();
+    auto* hub = Find("MainEventLog")->GetComponent<MainEventsLog>();
+    EXPECT_EQ(hub->currentLevel, sceneName_);
+    return hub;
+  }
+
+  // The end of a winning run: the scrolls taken, every checkpoint listed passed, the finish gate
+  // passed and the hero alive.
+  void ExpectWon(std::initializer_list<const char*> checkpoints, int scrolls = 3) {
+    EXPECT_EQ(Find("MainEventLog")->GetComponent<MainEventsLog>()->newScroll, scrolls);
+    for (const char* mark : checkpoints) EXPECT_TRUE(Get<Checkpoint>(mark)->action) << mark << " was passed";
+    EXPECT_TRUE(Get<CongChao>("Landmarks/FinishGate")->sended);
+    EXPECT_FALSE(hero->isDieing);
+  }
+
+  // Shoots the swarm at `path` from `standX` and waits until it is gone: a dead swarm stings until
+  // it is removed.
+  ::testing::AssertionResult ShootSwarm(float standX, const char* path) {
+    if (auto r = ShootFrom(standX, {path}); !r) return r;
+    if (Until([&] { return Find(path) == nullptr; }, [&] { Hold(0); }, 3)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << path << " was never removed";
   }
 
   float X() const { return heroObject->transform().position().x; }
@@ -75,6 +106,13 @@ class LevelRunFixture : public GameFixture {
   bool Active(const std::string& path) {
     GameObject* o = Find(path);
     return o && o->activeInHierarchy();
+  }
+
+  // Whether a fire shrine's flame jets are burning anywhere in the level.
+  bool JetsBurning() {
+    for (GameObject* o : scene().objects())
+      if (o->name().find("FlameJetTemplate") != std::string::npos && o->activeInHierarchy()) return true;
+    return false;
   }
 
   // Stands still until `live` has held and then stopped holding: a timed trap has just struck.

@@ -7,8 +7,6 @@
 #include "LevelRunFixture.h"
 #include "effects/Snow.h"
 #include "effects/WeatherLoop.h"
-#include "level/Checkpoint.h"
-#include "level/CongChao.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Sprite.h"
@@ -24,12 +22,7 @@ class Nui1LevelTest : public LevelRunFixture {
 };
 
 TEST_F(Nui1LevelTest, LoadsCleanlyInTheMountainsArtMusicAndWeather) {
-  LoadScene("Nui1");
-  EXPECT_EQ(scene().buildIndex(), 35);
-  Frames(3);
-  for (const auto& e : rt().events().events()) EXPECT_NE(e.value("kind", ""), "error") << e.dump();
-  auto* hub = Find("MainEventLog")->GetComponent<MainEventsLog>();
-  EXPECT_EQ(hub->currentLevel, "Nui1");
+  auto* hub = LoadCleanly(35);
   EXPECT_EQ(hub->nextLevel, "Nui2");
   const SpriteRenderer* sky = Get<SpriteRenderer>("Sky");
   ASSERT_TRUE(sky && sky->sprite);
@@ -45,7 +38,6 @@ TEST_F(Nui1LevelTest, LoadsCleanlyInTheMountainsArtMusicAndWeather) {
 
 TEST_F(Nui1LevelTest, AScriptedPlayerFightsThroughTheSnowfieldToTheGate) {
   Start();
-  auto* hub = Find("MainEventLog")->GetComponent<MainEventsLog>();
   ASSERT_TRUE(ShootFrom(13.5f, {"Enemies/SwordA"})) << "the sword soldier";
   ASSERT_TRUE(RunTo(22.6f));
   ASSERT_TRUE(Hop(29.0f, false, "the first pit"));
@@ -58,9 +50,7 @@ TEST_F(Nui1LevelTest, AScriptedPlayerFightsThroughTheSnowfieldToTheGate) {
   ASSERT_TRUE(Hop(72.5f, false, "over the beetle's trench"));
   ASSERT_TRUE(RunTo(81.4f));
   ASSERT_TRUE(Hop(84.0f, false, "down off the block"));
-  ASSERT_TRUE(ShootFrom(84.0f, {"Enemies/Swarm"})) << "the swarm, asleep";
-  // A dead swarm still stings until it is removed, 2 s later.
-  ASSERT_TRUE(Until([&] { return Find("Enemies/Swarm") == nullptr; }, [&] { Hold(0); }, 3));
+  ASSERT_TRUE(ShootSwarm(84.0f, "Enemies/Swarm")) << "the swarm, asleep";
   ASSERT_TRUE(RunTo(97.6f));
   ASSERT_TRUE(Hop([&] { return Find("Hazards/SinkingGround1")->transform().position().x; }, false,
                   "onto the sinking slab"));
@@ -78,11 +68,7 @@ TEST_F(Nui1LevelTest, AScriptedPlayerFightsThroughTheSnowfieldToTheGate) {
   ASSERT_TRUE(Hop(146.0f, false, "down from the ledge"));
   ASSERT_TRUE(RunTo(146.5f)) << "to the finish gate";
   Hold(0);
-  EXPECT_EQ(hub->newScroll, 3);
-  for (const char* mark : {"Landmarks/Checkpoint1", "Landmarks/Checkpoint2", "Landmarks/Checkpoint3"})
-    EXPECT_TRUE(Get<Checkpoint>(mark)->action) << mark << " was passed";
-  EXPECT_TRUE(Get<CongChao>("Landmarks/FinishGate")->sended);
-  EXPECT_FALSE(hero->isDieing);
+  ExpectWon({"Landmarks/Checkpoint1", "Landmarks/Checkpoint2", "Landmarks/Checkpoint3"});
 }
 
 }  // namespace

@@ -5,8 +5,6 @@
 
 #include "LevelRunFixture.h"
 #include "enemies/MovingPlatform.h"
-#include "level/Checkpoint.h"
-#include "level/CongChao.h"
 
 namespace nr::test {
 namespace {
@@ -17,12 +15,7 @@ class Nui2LevelTest : public LevelRunFixture {
 };
 
 TEST_F(Nui2LevelTest, LoadsCleanlyWithItsEnemiesAndRaft) {
-  LoadScene("Nui2");
-  EXPECT_EQ(scene().buildIndex(), 36);
-  Frames(3);
-  for (const auto& e : rt().events().events()) EXPECT_NE(e.value("kind", ""), "error") << e.dump();
-  auto* hub = Find("MainEventLog")->GetComponent<MainEventsLog>();
-  EXPECT_EQ(hub->currentLevel, "Nui2");
+  auto* hub = LoadCleanly(36);
   EXPECT_EQ(hub->nextLevel, "Nui3");
   auto* gun = Get<LineShooter>("Enemies/Gunman");
   ASSERT_TRUE(gun);
@@ -32,7 +25,6 @@ TEST_F(Nui2LevelTest, LoadsCleanlyWithItsEnemiesAndRaft) {
 
 TEST_F(Nui2LevelTest, AScriptedPlayerFightsPastTheDragonGunmanFlierAndCasterToTheGate) {
   Start();
-  auto* hub = Find("MainEventLog")->GetComponent<MainEventsLog>();
   ASSERT_TRUE(StepTo(13.0f));
   ASSERT_TRUE(WaitOut([&] { return Active("Hazards/FireVent1/Fire"); }, "the fire vent"));
   ASSERT_TRUE(RunTo(19.5f));
@@ -59,11 +51,7 @@ TEST_F(Nui2LevelTest, AScriptedPlayerFightsPastTheDragonGunmanFlierAndCasterToTh
   ASSERT_TRUE(Hop(161.0f, false, "down off the cliff"));
   ASSERT_TRUE(RunTo(164.0f)) << "to the finish gate";
   Hold(0);
-  EXPECT_EQ(hub->newScroll, 3);
-  for (const char* mark : {"Landmarks/Checkpoint1", "Landmarks/Checkpoint2", "Landmarks/Checkpoint3"})
-    EXPECT_TRUE(Get<Checkpoint>(mark)->action) << mark << " was passed";
-  EXPECT_TRUE(Get<CongChao>("Landmarks/FinishGate")->sended);
-  EXPECT_FALSE(hero->isDieing);
+  ExpectWon({"Landmarks/Checkpoint1", "Landmarks/Checkpoint2", "Landmarks/Checkpoint3"});
 }
 
 }  // namespace

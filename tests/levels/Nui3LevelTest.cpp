@@ -4,8 +4,6 @@
 #include <string>
 
 #include "LevelRunFixture.h"
-#include "level/Checkpoint.h"
-#include "level/CongChao.h"
 
 namespace nr::test {
 namespace {
@@ -13,27 +11,16 @@ namespace {
 class Nui3LevelTest : public LevelRunFixture {
  protected:
   Nui3LevelTest() : LevelRunFixture("Nui3") {}
-  bool JetsBurning() {
-    for (GameObject* o : scene().objects())
-      if (o->name().find("FlameJetTemplate") != std::string::npos && o->activeInHierarchy()) return true;
-    return false;
-  }
 };
 
 TEST_F(Nui3LevelTest, LoadsCleanly) {
-  LoadScene("Nui3");
-  EXPECT_EQ(scene().buildIndex(), 37);
-  Frames(3);
-  for (const auto& e : rt().events().events()) EXPECT_NE(e.value("kind", ""), "error") << e.dump();
-  auto* hub = Find("MainEventLog")->GetComponent<MainEventsLog>();
-  EXPECT_EQ(hub->currentLevel, "Nui3");
+  auto* hub = LoadCleanly(37);
   EXPECT_EQ(hub->nextLevel, "Nui4");
   EXPECT_FALSE(Find("Hazards/Boulder1")->activeSelf());
 }
 
 TEST_F(Nui3LevelTest, AScriptedPlayerFightsAndDodgesHisWayToTheGate) {
   Start();
-  auto* hub = Find("MainEventLog")->GetComponent<MainEventsLog>();
   ASSERT_TRUE(RunTo(8.5f));
   ASSERT_TRUE(Hop(15.5f, false, "the spring spikes"));
   ASSERT_TRUE(ShootFrom(19.5f, {"Enemies/DashA"})) << "the dash swordsman";
@@ -47,8 +34,7 @@ TEST_F(Nui3LevelTest, AScriptedPlayerFightsAndDodgesHisWayToTheGate) {
   ASSERT_TRUE(BreakWithSword("Props/JarScroll"));
   ASSERT_TRUE(RunTo(71.4f));
   ASSERT_TRUE(Hop(75.0f, false, "down off the block"));
-  ASSERT_TRUE(ShootFrom(76.5f, {"Enemies/Swarm"})) << "the swarm, asleep";
-  ASSERT_TRUE(Until([&] { return Find("Enemies/Swarm") == nullptr; }, [&] { Hold(0); }, 3));
+  ASSERT_TRUE(ShootSwarm(76.5f, "Enemies/Swarm")) << "the swarm, asleep";
   ASSERT_TRUE(StepTo(84.0f));
   ASSERT_TRUE(Hop(87.5f, true, "up to the ledge"));
   ASSERT_TRUE(StepTo(87.5f)) << "the scroll on the ledge";
@@ -67,11 +53,7 @@ TEST_F(Nui3LevelTest, AScriptedPlayerFightsAndDodgesHisWayToTheGate) {
   ASSERT_TRUE(ShootFrom(148.5f, {"Enemies/Archer"})) << "the archer, from beyond his line";
   ASSERT_TRUE(RunTo(167.0f)) << "to the finish gate";
   Hold(0);
-  EXPECT_EQ(hub->newScroll, 3);
-  for (const char* mark : {"Landmarks/Checkpoint1", "Landmarks/Checkpoint2", "Landmarks/Checkpoint3"})
-    EXPECT_TRUE(Get<Checkpoint>(mark)->action) << mark << " was passed";
-  EXPECT_TRUE(Get<CongChao>("Landmarks/FinishGate")->sended);
-  EXPECT_FALSE(hero->isDieing);
+  ExpectWon({"Landmarks/Checkpoint1", "Landmarks/Checkpoint2", "Landmarks/Checkpoint3"});
   EXPECT_TRUE(Until([&] { return Find("Hazards/Boulder1") == nullptr; }, [] {}, 4))
       << "the boulder rolled into its pit and is gone";
 }

@@ -4,8 +4,6 @@
 #include <string>
 
 #include "LevelRunFixture.h"
-#include "level/Checkpoint.h"
-#include "level/CongChao.h"
 
 namespace nr::test {
 namespace {
@@ -16,18 +14,12 @@ class Nui4LevelTest : public LevelRunFixture {
 };
 
 TEST_F(Nui4LevelTest, LoadsCleanly) {
-  LoadScene("Nui4");
-  EXPECT_EQ(scene().buildIndex(), 38);
-  Frames(3);
-  for (const auto& e : rt().events().events()) EXPECT_NE(e.value("kind", ""), "error") << e.dump();
-  auto* hub = Find("MainEventLog")->GetComponent<MainEventsLog>();
-  EXPECT_EQ(hub->currentLevel, "Nui4");
+  auto* hub = LoadCleanly(38);
   EXPECT_EQ(hub->nextLevel, "Fin1");
 }
 
 TEST_F(Nui4LevelTest, AScriptedPlayerFightsThroughAndSlipsThroughTheTunnelInDisguise) {
   Start();
-  auto* hub = Find("MainEventLog")->GetComponent<MainEventsLog>();
   ASSERT_TRUE(RunTo(8.5f));
   ASSERT_TRUE(Hop(15.5f, false, "the bear trap"));
   ASSERT_TRUE(ShootFrom(20.5f, {"Enemies/ChargeA"})) << "the charging spear guard";
@@ -60,11 +52,7 @@ TEST_F(Nui4LevelTest, AScriptedPlayerFightsThroughAndSlipsThroughTheTunnelInDisg
   ASSERT_TRUE(ShootFrom(159.5f, {"Enemies/Caster"})) << "the caster, from behind";
   ASSERT_TRUE(RunTo(175.0f)) << "to the finish gate";
   Hold(0);
-  EXPECT_EQ(hub->newScroll, 3);
-  for (const char* mark : {"Landmarks/Checkpoint1", "Landmarks/Checkpoint2", "Landmarks/Checkpoint3"})
-    EXPECT_TRUE(Get<Checkpoint>(mark)->action) << mark << " was passed";
-  EXPECT_TRUE(Get<CongChao>("Landmarks/FinishGate")->sended);
-  EXPECT_FALSE(hero->isDieing);
+  ExpectWon({"Landmarks/Checkpoint1", "Landmarks/Checkpoint2", "Landmarks/Checkpoint3"});
 }
 
 }  // namespace

@@ -7,8 +7,6 @@ for the duration of a `with` block, as `palette.tinted` does for the hero.
 """
 
 import math
-from contextlib import contextmanager
-
 import backgrounds as B
 import geom as g
 import palette as P
@@ -44,16 +42,8 @@ FOREST = {
 FIREFLY = "#e8ff9a"
 
 
-@contextmanager
 def forest_palette():
-    saved = {n: getattr(P, n) for n in FOREST}
-    try:
-        for n, v in FOREST.items():
-            setattr(P, n, v)
-        yield
-    finally:
-        for n, v in saved.items():
-            setattr(P, n, v)
+    return P.chapter(FOREST)
 
 
 def trunk_layer(seed, count, widths, tops, tones, leaf_tones, fade, leaf_scale, rim=None):

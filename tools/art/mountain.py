@@ -8,8 +8,6 @@ that the chapter 1 painters draw the mountains.
 """
 
 import math
-from contextlib import contextmanager
-
 import backgrounds as B
 import geom as g
 import palette as P
@@ -45,16 +43,8 @@ NUI = {
 }
 
 
-@contextmanager
 def mountain_palette():
-    saved = {n: getattr(P, n) for n in NUI}
-    try:
-        for n, v in NUI.items():
-            setattr(P, n, v)
-        yield
-    finally:
-        for n, v in saved.items():
-            setattr(P, n, v)
+    return P.chapter(NUI)
 
 
 # -- layer 1: snow-capped peaks ----------------------------------------------------------------------

@@ -126,6 +126,20 @@ def tinted(color, t, ink=None, eye=None, tones=None):
     finally:
         g.update(saved)
 
+
+@contextmanager
+def chapter(colours):
+    """Temporarily replaces palette colours by name (a chapter's sky, terrain and trees): the
+    chapter 1 painters read the palette when they draw, so inside the block they paint that chapter."""
+    g = globals()
+    saved = {n: g[n] for n in colours}
+    try:
+        g.update(colours)
+        yield
+    finally:
+        g.update(saved)
+
+
 # ---- enemies of the forest and mountain chapters ----
 DRAGON = Tone("#3f8f5a", "#2a6340", "#7ccf7a")       # walking dragon scales
 DRAGON_BELLY = Tone("#e9c77a", "#c29a4f", "#fff0b8")

@@ -61,18 +61,25 @@ void CameraTouchControl::Update() {
     if (down_[static_cast<size_t>(i)] && !seen_[static_cast<size_t>(i)]) Abandon(i);
 }
 
-GameObject* CameraTouchControl::Hit(Vec2 screen, Vec3& point) const {
+GameObject* CameraTouchControl::Hit(Vec2 screen, Vec3& point) {
   if (!camera_) return nullptr;
   const Vec3 eye = camera_->transform().position();
   const Vec3 onPlane = camera_->ScreenToWorldPoint({screen.x, screen.y, 0});
-  Collider2D* c = Physics2D::OverlapPoint(scene(), {onPlane.x, onPlane.y}, IncludeThisLayer);
-  if (!c) return nullptr;
-  GameObject& go = c->gameObject();
-  const float depth = go.transform().position().z;
-  const float along = depth - eye.z;  // the camera looks along +z
-  if (along < 0 || along > kRayLength) return nullptr;
-  point = {onPlane.x, onPlane.y, depth};
-  return &go;
+  // The camera looks along +z, so the ray meets the colliders under the point in the order of their
+  // depth: the nearest one in reach is hit (a prompt board in front of the buttons it covers).
+  Physics2D::OverlapCircleNonAlloc(scene(), {onPlane.x, onPlane.y}, kPointRadius, under_, IncludeThisLayer);
+  GameObject* nearest = nullptr;
+  float nearestAlong = kRayLength;
+  for (Collider2D* c : under_) {
+    GameObject& go = c->gameObject();
+    const float along = go.transform().position().z - eye.z;
+    if (along < 0 || along > nearestAlong) continue;
+    if (nearest && along == nearestAlong) continue;  // a tie keeps the first found
+    nearest = &go;
+    nearestAlong = along;
+  }
+  if (nearest) point = {onPlane.x, onPlane.y, eye.z + nearestAlong};
+  return nearest;
 }
 
 void CameraTouchControl::Press(int i, Vec2 screen) {

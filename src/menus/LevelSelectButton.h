@@ -3,6 +3,11 @@
 // level's number, is 0 locked, 1 open without stars and 2 to 4 open with 1 to 3 stars; the button
 // shows the lock or the stars, and a release after a press on an open level shows `show` and loads
 // the level. `UnlockAll` (a developer component) opens all 35 with one star.
+//
+// A button may stand for a named level (`levelName`, e.g. "Truc3"): its number's key then follows
+// that level's own progress at every start (0 while the level is locked or not built, else 1 + its
+// best scroll count), and a tap loads the named level. So the board shows what the player has
+// really done, and the quit prompt's "5" means the fifth level is open.
 #include <string>
 
 #include "menus/SpriteButton.h"
@@ -30,17 +35,21 @@ class LevelSelectButton : public SpriteButton {
   Sprite* star_2 = nullptr;
   Sprite* star_3 = nullptr;
   Sprite* lockSprite = nullptr;
+  std::string levelName;
   std::string levelKey;
   int star = 0;
 
   void Start() override;
 
  protected:
-  bool Pressed() override;
-  void Released() override;
+  AudioSource* pressSound() const override { return click.get(); }
+  bool Arms() override { return star > 0; }
+  void Act() override;
 
  private:
   void ShowStars(int value);
+  // The key value a named level stands at now.
+  int NamedLevelValue() const;
 };
 
 class UnlockAll : public Component {

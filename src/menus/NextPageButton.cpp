@@ -1,11 +1,8 @@
 #include "menus/NextPageButton.h"
 
-#include "platform/audio/AudioSource.h"
-
 namespace nr {
 
-void NextPageButton::Released() {
-  if (AudioSource* sound = click.get()) sound->Play();
+void NextPageButton::Act() {
   if (GameObject* board = bang.get()) board->transform().SetPosition(Vec3);
 }
 

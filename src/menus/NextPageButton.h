@@ -1,6 +1,6 @@
 #pragma once
-// A sprite button that, released after a press, plays `click` and moves the board `bang` to
-// `Vec3` (a page of a board sliding into view).
+// A sprite button that clicks when pressed and, tapped, moves the board `bang` to `Vec3` (a page of
+// a board sliding into view, or out of it).
 #include "menus/SpriteButton.h"
 
 namespace nr {
@@ -20,7 +20,8 @@ class NextPageButton : public SpriteButton {
   Ref<AudioSource> click;
 
  protected:
-  void Released() override;
+  AudioSource* pressSound() const override { return click.get(); }
+  void Act() override;
 };
 
 }  // namespace nr

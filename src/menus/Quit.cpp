@@ -37,7 +37,7 @@ void Quit::Start() {
   tx = store.GetInt("Tanxuat");
 }
 
-void Quit::Released() {
+void Quit::Act() {
   PrefStore& store = runtime().prefs();
   if (rated == 0 && store.HasKey("5") && store.GetInt("5") > 0) {
     if (tx < rate) {
@@ -54,14 +54,14 @@ void Quit::Released() {
   QuitNow(runtime());
 }
 
-void RateLater::Released() { QuitNow(runtime()); }
+void RateLater::Act() { QuitNow(runtime()); }
 
-void RateNo::Released() {
+void RateNo::Act() {
   RememberRated(runtime());
   QuitNow(runtime());
 }
 
-void RateOk::Released() {
+void RateOk::Act() {
   RememberRated(runtime());
   const Settings* settings = runtime().GetService<Settings>();
   const std::string page = settings ? settings->GetString("links.storePage", storePage) : storePage;

@@ -29,7 +29,7 @@ class Quit : public SpriteButton {
   void Start() override;
 
  protected:
-  void Released() override;
+  void Act() override;
 };
 
 class RateLater : public SpriteButton {
@@ -39,7 +39,7 @@ class RateLater : public SpriteButton {
   static void Reflect(TypeBuilder<RateLater>&) {}
 
  protected:
-  void Released() override;
+  void Act() override;
 };
 
 class RateNo : public SpriteButton {
@@ -49,7 +49,7 @@ class RateNo : public SpriteButton {
   static void Reflect(TypeBuilder<RateNo>&) {}
 
  protected:
-  void Released() override;
+  void Act() override;
 };
 
 class RateOk : public SpriteButton {
@@ -62,7 +62,7 @@ class RateOk : public SpriteButton {
   std::string storePage;
 
  protected:
-  void Released() override;
+  void Act() override;
 };
 
 }  // namespace nr

@@ -5,15 +5,15 @@
 // is logged and written into `savedText` when the scene gives one; a failure says why there too.
 #include <string>
 
-#include "menus/TouchSpriteButton.h"
+#include "menus/SpriteButton.h"
 #include "platform/core/Routine.h"
 
 namespace nr {
 
 class Text;
 
-class ShareButton : public TouchSpriteButton {
-  NR_COMPONENT(ShareButton, TouchSpriteButton)
+class ShareButton : public SpriteButton {
+  NR_COMPONENT(ShareButton, SpriteButton)
 
  public:
   static void Reflect(TypeBuilder<ShareButton>& t);

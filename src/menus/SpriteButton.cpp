@@ -1,5 +1,7 @@
 #include "menus/SpriteButton.h"
 
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Runtime.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace nr {
@@ -11,20 +13,45 @@ void SpriteButton::Reflect(TypeBuilder<SpriteButton>& t) {
       .Field("tg", &SpriteButton::tg)
       .Method("OnPress_IE", &SpriteButton::OnPress_IE)
       .Method("OnClick_IE", &SpriteButton::OnClick_IE)
-      .Method("OnRelease_IE", &SpriteButton::OnRelease_IE);
+      .Method("OnRelease_IE", &SpriteButton::OnRelease_IE)
+      .Method("Click", &SpriteButton::Click);
 }
 
-void SpriteButton::OnPress_IE() {
-  if (SpriteRenderer* sprite = ButtonEnabledSprite.get()) sprite->color = ColorON;
-  if (Pressed()) tg = true;
+void SpriteButton::Tint(const Color& c) {
+  if (SpriteRenderer* s = ButtonEnabledSprite.get()) s->color = c;
+}
+
+void SpriteButton::OnPress_IE(int) {
+  Tint(ColorON);
+  if (AudioSource* sound = pressSound()) sound->Play();
+  tg = Arms();
   clicked_ = false;
 }
 
-void SpriteButton::OnRelease_IE() {
-  if (SpriteRenderer* sprite = ButtonEnabledSprite.get()) sprite->color = ColorOFF;
-  const bool act = tg && clicked_;
-  tg = clicked_ = false;
-  if (act) Released();
+void SpriteButton::OnClick_IE() { clicked_ = true; }
+
+void SpriteButton::OnRelease_IE(int) {
+  Tint(ColorOFF);
+  const bool act = tg && clicked_;  // without the click the touch slid off: the press is dropped
+  clicked_ = false;
+  tg = false;
+  if (act) Act();
+}
+
+void SpriteButton::Click() {
+  OnPress_IE(0);
+  OnClick_IE();
+  OnRelease_IE(0);
+}
+
+void SpriteButton::LoadScene(const std::string& name) {
+  runtime().SetTimeScale(1);
+  runtime().LoadScene(name);
+}
+
+void SpriteButton::LoadScene(int buildIndex) {
+  runtime().SetTimeScale(1);
+  runtime().LoadScene(buildIndex);
 }
 
 }  // namespace nr

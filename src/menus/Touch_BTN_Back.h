@@ -2,14 +2,14 @@
 // The sprite button that leaves for the main menu's level board.
 #include <string>
 
-#include "menus/TouchSpriteButton.h"
+#include "menus/SpriteButton.h"
 
 namespace nr {
 
 class MainEventsLog;
 
-class Touch_BTN_Back : public TouchSpriteButton {
-  NR_COMPONENT(Touch_BTN_Back, TouchSpriteButton)
+class Touch_BTN_Back : public SpriteButton {
+  NR_COMPONENT(Touch_BTN_Back, SpriteButton)
 
  public:
   // "LevelSelect", the level board, is the main menu scene.

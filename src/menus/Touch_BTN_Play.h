@@ -4,8 +4,8 @@
 
 namespace nr {
 
-class Touch_BTN_Play : public TouchSpriteButton {
-  NR_COMPONENT(Touch_BTN_Play, TouchSpriteButton)
+class Touch_BTN_Play : public SpriteButton {
+  NR_COMPONENT(Touch_BTN_Play, SpriteButton)
 
  public:
   static void Reflect(TypeBuilder<Touch_BTN_Play>& t);

@@ -1,11 +1,11 @@
 #pragma once
 // The sprite button that starts the running scene again, by its build index.
-#include "menus/TouchSpriteButton.h"
+#include "menus/SpriteButton.h"
 
 namespace nr {
 
-class Touch_BTN_Restart : public TouchSpriteButton {
-  NR_COMPONENT(Touch_BTN_Restart, TouchSpriteButton)
+class Touch_BTN_Restart : public SpriteButton {
+  NR_COMPONENT(Touch_BTN_Restart, SpriteButton)
 
  public:
   static void Reflect(TypeBuilder<Touch_BTN_Restart>& t);

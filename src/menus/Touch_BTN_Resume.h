@@ -1,14 +1,14 @@
 #pragma once
 // The sprite button that lets the level hub know the pause is over (its `pausing` and `AdShow`
 // flags go down); the pause panel's own widgets do the rest.
-#include "menus/TouchSpriteButton.h"
+#include "menus/SpriteButton.h"
 
 namespace nr {
 
 class MainEventsLog;
 
-class Touch_BTN_Resume : public TouchSpriteButton {
-  NR_COMPONENT(Touch_BTN_Resume, TouchSpriteButton)
+class Touch_BTN_Resume : public SpriteButton {
+  NR_COMPONENT(Touch_BTN_Resume, SpriteButton)
 
  public:
   static void Reflect(TypeBuilder<Touch_BTN_Resume>& t);

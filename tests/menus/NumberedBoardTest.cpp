@@ -16,9 +16,9 @@ class NumberedBoardTest : public MenuFixture {
     Frames(1);
   }
   void Touch(const std::string& name) {
-    Find(name)->SendMessage("OnPress_IE");
+    Find(name)->SendMessage("OnPress_IE", 0);
     Find(name)->SendMessage("OnClick_IE");
-    Find(name)->SendMessage("OnRelease_IE");
+    Find(name)->SendMessage("OnRelease_IE", 0);
   }
   std::string SpriteOf(const std::string& name) {
     const Sprite* s = Get<SpriteRenderer>(name)->sprite;
@@ -56,8 +56,8 @@ TEST_F(NumberedBoardTest, ALockedLevelIgnoresPressesAndAnOpenOneLoadsItsScene) {
 
 TEST_F(NumberedBoardTest, AFingerThatSlidOffAnOpenLevelBeforeLiftingOpensNothing) {
   Open();
-  Find("Level1")->SendMessage("OnPress_IE");
-  Find("Level1")->SendMessage("OnRelease_IE");  // the dispatcher's release without a click
+  Find("Level1")->SendMessage("OnPress_IE", 0);
+  Find("Level1")->SendMessage("OnRelease_IE", 0);  // the dispatcher's release without a click
   Frames(1);
   EXPECT_EQ(Errors(), 0u) << "nothing was loaded";
   EXPECT_FALSE(Get<LevelSelectButton>("Level1")->tg) << "the press is dropped";

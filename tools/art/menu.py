@@ -1,5 +1,6 @@
 """Menu art: the title picture, the level board's five chapter backgrounds, the costume previews,
-and the board's small pieces (lock, selection glow, upgrade nodes, panel frame).
+and the board's small pieces (lock, selection glow, upgrade nodes, panel frame), and the sprite
+buttons' glyphs: the numbered board's star rows and the quit and rating prompt's icons.
 
 Backgrounds are 1280x720 (the UI's reference resolution). Each chapter keeps the game's look: a
 graded sky with a moon or sun, two misty ridges and a near silhouette layer (bamboo for the grove,
@@ -344,6 +345,90 @@ def icon_video():
     return svg
 
 
+# -- the sprite buttons' glyphs ----------------------------------------------------------------------
+def star_points(c, outer, inner):
+    return [g.polar(c, outer if k % 2 == 0 else inner, k * 36 - 90) for k in range(10)]
+
+
+def star_shape(svg, c, outer, lit):
+    tone = P.GOLD if lit else P.UI_PANEL
+    fill = svg.radial(c[0], c[1] - outer * 0.3, outer * 1.2, [(0, tone.light), (0.6, tone.base), (1, tone.shadow)])
+    svg.path(Path().poly(star_points(c, outer, outer * 0.45)), fill, P.INK, 3.0, join="round")
+    if lit:
+        svg.path(Path().poly(star_points((c[0], c[1] - outer * 0.12), outer * 0.45, outer * 0.2)), P.GOLD.light,
+                 opacity=0.7)
+
+
+def stars(n):
+    """120x48: the three stars under a numbered board button, the first n lit."""
+    svg = Svg(120, 48)
+    for k in range(3):
+        star_shape(svg, (22.0 + 38 * k, 26.0), 18, k < n)
+    return svg
+
+
+def icon_star():
+    svg = Svg(96, 96)
+    star_shape(svg, (48.0, 50.0), 42, True)
+    return svg
+
+
+def icon_cross():
+    svg = Svg(96, 96)
+    for a, b in (((24, 24), (72, 72)), ((72, 24), (24, 72))):
+        svg.line(a, b, P.INK, 20.0)
+        svg.line(a, b, P.SCARF.base, 13.0)
+    svg.line((27, 27), (45, 45), P.SCARF.light, 4.0, opacity=0.7)
+    return svg
+
+
+def icon_clock():
+    svg = Svg(96, 96)
+    c = (48.0, 50.0)
+    face = svg.radial(44, 42, 44, [(0, P.STEEL.light), (0.7, P.STEEL.base), (1, P.STEEL.shadow)])
+    svg.circle(c, 38, face, P.INK, 4.0)
+    for k in range(12):
+        svg.line(g.polar(c, 30, k * 30), g.polar(c, 35 if k % 3 else 26, k * 30), P.INK, 3.0)
+    svg.line(c, (48, 26), P.INK, 5.0)
+    svg.line(c, (64, 58), P.INK, 5.0)
+    svg.circle(c, 5, P.SCARF.base, P.INK, 2.0)
+    return svg
+
+
+def icon_board():
+    """The numbered board's button on the main menu: a three-by-three grid of level tiles."""
+    svg = Svg(96, 96)
+    for row in range(3):
+        for col in range(3):
+            x, y = 10 + col * 27, 10 + row * 27
+            lit = row * 3 + col < 5
+            svg.rect(x, y, 22, 22, P.GOLD.base if lit else P.STEEL.shadow, P.INK, 2.5, rx=5)
+            svg.rect(x + 3, y + 3, 16, 5, P.GOLD.light if lit else P.STEEL.base, opacity=0.7, rx=2)
+    return svg
+
+
+def icon_home():
+    """Back to the main menu: a small house with a curved roof, in the glyphs' white."""
+    svg = Svg(96, 96)
+    roof = Path().M((10, 46)).Q((30, 40), (48, 14)).Q((66, 40), (86, 46)).Z()
+    svg.path(roof, P.WHITE, P.INK, 3.0, join="round")
+    svg.rect(22, 46, 52, 38, P.WHITE, P.INK, 3.0)
+    svg.rect(40, 60, 16, 24, P.UI_PANEL.base, P.INK, 2.5, rx=3)
+    return svg
+
+
+def icon_quit():
+    """A power sign: the ring broken at the top, the bar through the gap."""
+    svg = Svg(96, 96)
+    c = (48.0, 52.0)
+    arc = [g.polar(c, 32, a) for a in range(-50, 231, 8)]
+    for tone, width in ((P.INK, 16.0), (P.SCARF.base, 9.0)):
+        svg.polyline(arc, tone, width)
+        svg.line((48, 14), (48, 50), tone, width)
+    svg.polyline(arc[2:9], P.SCARF.light, 3.0, opacity=0.6)
+    return svg
+
+
 def build():
     yield "ui/menu/title", title()
     for name, fn in (("truc", board_truc), ("rung", board_rung), ("nui", board_nui), ("fin", board_fin),
@@ -359,3 +444,11 @@ def build():
     yield "ui/menu/panel", panel()
     yield "ui/menu/icon_gear", icon_gear()
     yield "ui/menu/icon_video", icon_video()
+    for n in range(4):
+        yield f"ui/menu/stars_{n}", stars(n)
+    yield "ui/menu/icon_star", icon_star()
+    yield "ui/menu/icon_cross", icon_cross()
+    yield "ui/menu/icon_clock", icon_clock()
+    yield "ui/menu/icon_quit", icon_quit()
+    yield "ui/menu/icon_board", icon_board()
+    yield "ui/menu/icon_home", icon_home()

@@ -40,6 +40,7 @@ DISGUISES = [("bienhinh_goccay", "BULPY WOOD", 0, ""), ("bienhinh_da", "STONE AR
              ("bienhinh_thung", "ANCIENT SARCOPHAGUS", 900, ""), ("bienhinh_bui", "GOLDEN WISDOM", 1200, "")]
 CHAPTERS = [("Truc", False, "", 0), ("Rung", True, "Truc", 30), ("Nui", True, "Rung", 30)]
 SCROLLS_REQUIRED_TEXT = "Required       x30"
+NUMBERED_BOARD = "LevelNumbers"     # the board of sprite buttons (tools/ui/numbers_content.py)
 
 
 # -- widgets -------------------------------------------------------------------------------------------
@@ -240,6 +241,8 @@ def level_board():
                font_size=20),
         button("Video", None, (-70, 320), (64, 64), calls((MENU, "ShowRewardAd")), color=BUTTON_DARK,
                children=[icon("Icon", "ui/menu/icon_video", (0, 0), (40, 40))]),
+        button("NumbersButton", None, (500, 320), (72, 72), calls((MENU, "lvLoad", NUMBERED_BOARD)), color=BUTTON_DARK,
+               children=[icon("Icon", "ui/menu/icon_board", (0, 0), (48, 48))]),
         button("SettingsButton", None, (590, 320), (72, 72), calls(show("Canvas/Settings"), hide(BOARD)),
                color=BUTTON_DARK, children=[icon("Icon", "ui/menu/icon_gear", (0, 0), (48, 48))]),
     ]

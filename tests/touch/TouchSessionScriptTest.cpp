@@ -14,8 +14,8 @@
 namespace nr::test {
 
 namespace {
-constexpr const char* kJump = "Canvas/PlayButton/Skill/Up";
-constexpr float kDragStart = 12;  // past the UI's drag threshold
+constexpr const char* kSessionJump = "Canvas/PlayButton/Skill/Up";
+constexpr float kSessionDragStart = 12;  // past the UI's drag threshold
 const Vec2 kOtherSide{180, 330};  // left, above the arrows
 const Vec2 kRunRight{290, 110};   // on the level's right arrow
 
@@ -60,10 +60,10 @@ TEST_F(TouchSessionScriptTest, EditorSaveLevelTwoFingersAndReset) {
   // Where the level's designer put the jump button (the editor shows the controls as a level does).
   LoadScene("ButtonsEditor");
   Frames(1);
-  const Vec2 jump = Pos(kJump);
+  const Vec2 jump = Pos(kSessionJump);
   prefs().DeleteAll();
-  const Vec2 grab = jump + Vec2{kDragStart, 0};
-  const Vec2 drop = kOtherSide + Vec2{kDragStart, 0};
+  const Vec2 grab = jump + Vec2{kSessionDragStart, 0};
+  const Vec2 drop = kOtherSide + Vec2{kSessionDragStart, 0};
 
   std::string s;
   s += At(0.20, "click Canvas/Guide/Box/Ok");  // the new player's guide note
@@ -94,12 +94,12 @@ TEST_F(TouchSessionScriptTest, EditorSaveLevelTwoFingersAndReset) {
   ASSERT_EQ(scene().name(), "ButtonsEditor");
   EXPECT_EQ(LayoutKeys(), 16) << "the design, captured on the first visit";
   Until(1.35);
-  EXPECT_EQ(Pos(kJump), kOtherSide) << "dragged";
+  EXPECT_EQ(Pos(kSessionJump), kOtherSide) << "dragged";
   EXPECT_EQ(LayoutKeys(), 32) << "and saved";
 
   Until(3.9);
   ASSERT_EQ(scene().name(), "Truc1");
-  EXPECT_EQ(Pos(kJump), kOtherSide) << "the level has the button where the player put it";
+  EXPECT_EQ(Pos(kSessionJump), kOtherSide) << "the level has the button where the player put it";
   auto* hero = scene().FindWithTag("Player")->GetComponent<NinjaMovementScript>();
   Until(4.45);
   EXPECT_TRUE(hero->Btn_Right_bool) << "one finger runs";
@@ -119,7 +119,7 @@ TEST_F(TouchSessionScriptTest, EditorSaveLevelTwoFingersAndReset) {
   ASSERT_EQ(scene().name(), "ButtonsEditor");
   Until(8.3);
   EXPECT_EQ(LayoutKeys(), 16) << "reset: the player's layout is gone, the design captured again";
-  EXPECT_EQ(Pos(kJump), jump);
+  EXPECT_EQ(Pos(kSessionJump), jump);
   EXPECT_EQ(rt().events().Count("error"), 0u);
 }
 

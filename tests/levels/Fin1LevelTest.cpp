@@ -4,6 +4,8 @@
 #include <string>
 
 #include "LevelRunFixture.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/store/PrefStore.h"
 
 namespace nr::test {
@@ -15,7 +17,10 @@ class Fin1LevelTest : public LevelRunFixture {
 };
 
 TEST_F(Fin1LevelTest, LoadsCleanly) {
-  LoadCleanly(50);
+  auto* hub = LoadCleanly(50);
+  const AudioSource* music = hub->AudioSource_themeMusic.get();
+  ASSERT_TRUE(music && music->clip);
+  EXPECT_EQ(music->clip->name, "music/fin_theme") << "the summit's own tune";
 }
 
 TEST_F(Fin1LevelTest, AScriptedPlayerFightsToTheSummitAndTheGate) {

@@ -419,6 +419,33 @@ TUNES = {
                      (4, "lift", "B2", ("bass", "koto", "pad")),
                      (4, "full", "a", ("bass", "koto"))],
     },
+    # The summit (the final level): In scale on A, the fastest and darkest, a taiko ensemble
+    # pounding under a driving koto, the flute crying high over a low pad.
+    "music/fin_theme": {
+        "bpm": 132, "bars": 32, "root": 110.0, "scale": "in", "seed": 10000,
+        "range": (4, 11), "start": 5, "home": 5, "rhythms": FLOWING, "flute_vel": 0.44,
+        "progression": (0, 0, 1, -1, 0, 0, -2, -1),
+        "ostinato": ((0, 0, 0.5), (0.5, 2, 0.5), (1, 3, 0.5), (1.5, 2, 0.5), (2, 5, 0.5), (2.5, 3, 0.5),
+                     (3, 2, 0.5), (3.5, 1, 0.5)),
+        "koto_vel": 0.3, "koto_bright": 0.6,
+        "bassline": ((0, 0, 0.5), (0.5, 0, 0.5), (1, 0, 0.5), (1.5, 1, 0.5), (2, 0, 0.5), (2.5, 0, 0.5),
+                     (3, -1, 1.0)),
+        "bass_vel": 0.46, "bass_octave": 0, "drum_gain": 1.1,
+        "pad_vel": 0.22, "pad_octave": -1,
+        "drums": {
+            "light": ["L.......L...L...", "....k.......k..."],
+            "full": ["D..D..D.D..D.DD.", "s.s.s.s.s.s.s.s.", "....k.......k..."],
+            "lift": ["L..D..D.L..D.D.D", "s.sss.s.s.sss.ss", "..k...k...k...k.", "g.......g......."],
+        },
+        "sections": [(4, "light", None, ("koto", "pad")),
+                     (4, "full", None, ("koto", "bass")),
+                     (4, "full", "A", ("koto", "bass")),
+                     (4, "full", "A2", ("koto", "bass", "pad")),
+                     (4, "lift", "B", ("koto", "bass")),
+                     (4, "lift", "B2", ("koto", "bass", "pad")),
+                     (4, "full", "A", ("koto", "bass")),
+                     (4, "lift", "a", ("koto", "bass", "pad"))],
+    },
     # Menu: In scale on G, slow and still; koto, flute and pad, a rim click and a bowl.
     "music/menu_theme": {
         "bpm": 70, "bars": 10, "root": 196.0, "scale": "in", "seed": 5000,

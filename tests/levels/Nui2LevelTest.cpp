@@ -1,6 +1,7 @@
 // The mountains' second level brings the forest and mountain enemies: a walking dragon (dashed
 // through), a gunman facing the hero, a flier and a caster, with a fire vent, a raft over a wide
 // gap, lightning rods, spikes and a wall-jump shaft up to the cliff with the last scroll.
+#include <algorithm>
 #include <string>
 
 #include "LevelRunFixture.h"
@@ -21,6 +22,19 @@ TEST_F(Nui2LevelTest, LoadsCleanlyWithItsEnemiesAndRaft) {
   ASSERT_TRUE(gun);
   EXPECT_LT(gun->dir.x, 0) << "the gunman faces the hero coming from the left";
   EXPECT_EQ(Get<MovingPlatform>("Props/Raft")->MovePosition.get(), Find("Props/RaftEnd"));
+  // The dragon's patrol ends are markers of the map: it turns at them instead of carrying them along.
+  auto* dragon = Get<DragonWalk>("Enemies/Dragon");
+  ASSERT_TRUE(dragon);
+  EXPECT_EQ(dragon->boderInL.get(), Find("Enemies/DragonInL"));
+  float lo = 1e9f, hi = -1e9f;
+  for (int f = 0; f < 600; ++f) {
+    Frames(1);
+    lo = std::min(lo, dragon->transform().position().x);
+    hi = std::max(hi, dragon->transform().position().x);
+  }
+  EXPECT_GE(lo, 30.8f);
+  EXPECT_LE(hi, 37.2f);
+  EXPECT_GT(hi - lo, 3.0f) << "it walks its patrol";
 }
 
 TEST_F(Nui2LevelTest, AScriptedPlayerFightsPastTheDragonGunmanFlierAndCasterToTheGate) {

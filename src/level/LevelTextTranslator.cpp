@@ -72,6 +72,15 @@ const Entry kTable[] = {
     {Match::Equals, "Get more l", "Получи больше жизней", "Erhalte mehr Leben", 255, 80},
     {Match::Equals, "ives", "", ""},
     {Match::Equals, "You have died 9999 times", "Вы умерли 9999 раз", "Du bist 9999 mal gestorben"},
+    // The lessons of the first levels.
+    {Match::Equals, "Hold right to run", "Удерживайте кнопку вправо, чтобы бежать", "Halte rechts gedrückt, um zu laufen"},
+    {Match::Equals, "Tap jump to leap over obstacles", "Нажмите прыжок, чтобы перепрыгнуть препятствия",
+     "Tippe auf Springen, um über Hindernisse zu springen"},
+    {Match::Equals, "Jump against a wall, then jump again to spring off it",
+     "Прыгните на стену, затем прыгните снова, чтобы оттолкнуться от неё",
+     "Springe an eine Wand und springe erneut, um dich von ihr abzustoßen"},
+    {Match::Equals, "Strike with the sword to break barrels and jars", "Бейте мечом, чтобы разбивать бочки и кувшины",
+     "Schlage mit dem Schwert, um Fässer und Krüge zu zerbrechen"},
 };
 
 const char* const kCheckpointChapterKey = "IN THIS CHAPTER YOU CAN USE NEW";

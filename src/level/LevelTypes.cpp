@@ -22,6 +22,15 @@
 #include "level/HPFly.h"
 #include "level/NinjaCollectible.h"
 #include "level/PhiTieuPickup.h"
+#include "level/CotTruyen.h"
+#include "level/CotTruyenEnd.h"
+#include "level/GuideTrigger.h"
+#include "level/Guid.h"
+#include "level/HuongDan.h"
+#include "level/PauseAnim.h"
+#include "level/ScriptSkipAnim.h"
+#include "level/StoryPanel.h"
+#include "level/endstory.h"
 #include "platform/core/TypeRegistry.h"
 
 namespace nr {
@@ -49,6 +58,15 @@ void RegisterLevelTypes(TypeRegistry& types) {
   types.Add<HPFly>();
   types.Add<NinjaCollectible>();
   types.Add<PhiTieuPickup>();
+  types.Add<CotTruyen>();
+  types.Add<CotTruyenEnd>();
+  types.Add<GuideTrigger>();
+  types.Add<Guid>();
+  types.Add<HuongDan>();
+  types.Add<PauseAnim>();
+  types.Add<ScriptSkipAnim>();
+  types.Add<StoryPanel>();
+  types.Add<endstory>();
 }
 
 }  // namespace nr

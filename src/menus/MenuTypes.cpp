@@ -12,7 +12,6 @@
 #include "menus/NextPageButton.h"
 #include "menus/PlayButton.h"
 #include "menus/Quit.h"
-#include "menus/SceneLink.h"
 #include "menus/ShopCanvas.h"
 #include "menus/StarTree.h"
 #include "menus/bbb.h"
@@ -41,7 +40,6 @@ void RegisterMenuTypes(TypeRegistry& types) {
   types.Add<RateLater>();
   types.Add<RateNo>();
   types.Add<RateOk>();
-  types.Add<SceneLink>();
   types.Add<ShopCanvas>();
   types.Add<ShopCanvas2>();
   types.Add<StarTreeDash>();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "GameFixture.h"
+#include "Lessons.h"
 #include "level/MainEventsLog.h"
 #include "platform/store/PrefStore.h"
 #include "platform/ui/Text.h"
@@ -14,8 +15,10 @@ namespace nr::test {
 class HubFixture : public GameFixture {
  protected:
   // Loads Truc1 and runs its first frame (creation and start-up); `before` may set prefs first.
+  // The lessons are seen already.
   template <class F>
   void Start(F&& before) {
+    SeeAllLessons(prefs());
     before(prefs());
     LoadScene("Truc1");
     hub = scene().FindWithTag("MainEventLog")->GetComponent<MainEventsLog>();

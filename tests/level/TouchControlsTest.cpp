@@ -1,5 +1,6 @@
 // The on-screen touch buttons drive the hero's handlers, and they show only while touch is used.
 #include "GameFixture.h"
+#include "Lessons.h"
 #include "platform/ui/CanvasGroup.h"
 #include "player/NinjaMovementScript.h"
 
@@ -8,6 +9,7 @@ namespace nr::test {
 class TouchControlsTest : public GameFixture {
  protected:
   void SetUp() override {
+    SeeAllLessons(prefs());
     LoadScene("Truc1");
     Seconds(1.5);  // the opening walk-in ends with the fade
   }

@@ -1,12 +1,14 @@
 #pragma once
 // A level from the build list played with live keys by a scripted player: steering toward a spot,
 // jumps and double jumps, wall jumps up a shaft and raft rides. Every step fails on a fall into a gap
-// or any damage (spikes, the black hole), and reports where the hero ended up.
+// or any damage (spikes, the black hole), and reports where the hero ended up. A lesson that freezes
+// the game on the way is read and closed with its "ok" as soon as it lets the player, keys held.
 #include <cmath>
 #include <functional>
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "GameFixture.h"
 #include "enemies/DragonWalk.h"
@@ -18,8 +20,10 @@
 #include "enemies/WaveHit.h"
 #include "level/Checkpoint.h"
 #include "level/CongChao.h"
+#include "level/GuideTrigger.h"
 #include "level/MainEventsLog.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/ui/Button.h"
 #include "player/NinjaMovementScript.h"
 #include "player/PlayerHealth.h"
 
@@ -39,7 +43,32 @@ class LevelRunFixture : public GameFixture {
     body = heroObject->GetComponent<Rigidbody2D>();
     health = heroObject->GetComponent<PlayerHealth>();
     ASSERT_TRUE(hero && body && health);
-    Seconds(MainEventsLog::kFadeSeconds + 0.1);
+    lessons_.clear();
+    for (GameObject* go : scene().objects())
+      if (auto* lesson = go->GetComponent<GuideTrigger>()) lessons_.push_back(lesson);
+    lessonsRead = 0;
+    for (int frames = 0; frames < (MainEventsLog::kFadeSeconds + 0.1) * 60;)
+      if (!ReadLesson()) {
+        Frames(1);
+        ++frames;
+      }
+  }
+
+  // While a lesson holds the game: a frame passes, and its "ok" is pressed once it may be. True
+  // while a lesson was open.
+  bool ReadLesson() {
+    for (GuideTrigger* lesson : lessons_) {
+      if (!lesson->running()) continue;
+      if (lesson->canresume) {
+        Button* ok = Get<Button>(lesson->gameObject().Path() + "/Panel/Box/Close");
+        EXPECT_NE(ok, nullptr) << lesson->G;
+        if (ok) ok->Click();
+        ++lessonsRead;
+      }
+      Frames(1);
+      return true;
+    }
+    return false;
   }
 
   // Loads the level from the build list, checks its build index and that it starts without a logged
@@ -93,9 +122,15 @@ class LevelRunFixture : public GameFixture {
 
   // Runs frames, calling `each` before every frame, until `done` holds; false on a fall or timeout.
   bool Until(const std::function<bool()>& done, const std::function<void()>& each, double seconds) {
+    int frozen = 0;
     for (double t = 0; t < seconds; t += 1.0 / 60.0) {
       if (done()) return true;
       if (Failed()) return false;
+      if (ReadLesson()) {  // the frozen time is the player's, not the step's
+        t -= 1.0 / 60.0;
+        if (++frozen > 60 * 30) return false;
+        continue;
+      }
       each();
       Frames(1);
     }
@@ -271,6 +306,7 @@ class LevelRunFixture : public GameFixture {
                                          << X() << ", " << Y() << "), health " << health->currentHealth;
   }
 
+  int lessonsRead = 0;
   GameObject* heroObject = nullptr;
   NinjaMovementScript* hero = nullptr;
   Rigidbody2D* body = nullptr;
@@ -278,6 +314,7 @@ class LevelRunFixture : public GameFixture {
 
  private:
   std::string sceneName_;
+  std::vector<GuideTrigger*> lessons_;
   int held_ = 0;
   long lastHoldFrame_ = -1;
 };

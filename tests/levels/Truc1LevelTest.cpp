@@ -77,6 +77,7 @@ TEST_F(Truc1LevelTest, AScriptedPlayerGetsFromTheFadeInToTheFinishGate) {
   ASSERT_TRUE(Until([&] { return gate->sended; }, [&] { Hold(1); }, 2)) << "through the gate at (" << X() << ", "
                                                                        << Y() << ")";
   Hold(0);
+  EXPECT_EQ(lessonsRead, 5) << "the lessons on the way were read and closed";
   EXPECT_FALSE(hero->isDieing);
   const double boardDelay = MainEventsLog::kFinishDelay + MainEventsLog::kFinishBoardDelay;
   Seconds(boardDelay - 0.25);

@@ -83,6 +83,7 @@ TEST_F(Truc2LevelTest, AScriptedPlayerGetsFromTheStartToTheFinishGate) {
   ASSERT_TRUE(RunTo(174.0f)) << "to the finish gate";
   EXPECT_GT(Y(), 1.5f);
   Hold(0);
+  EXPECT_EQ(lessonsRead, 1) << "the lessons on the way were read and closed";
   for (const char* mark : {"Landmarks/Checkpoint1", "Landmarks/Checkpoint2", "Landmarks/Checkpoint3"})
     EXPECT_TRUE(Get<Checkpoint>(mark)->action) << mark << " was passed";
   EXPECT_TRUE(Get<CongChao>("Landmarks/FinishGate")->sended);

@@ -63,6 +63,7 @@ TEST_F(Truc3LevelTest, AScriptedPlayerFightsHisWayToTheFinishGate) {
   ASSERT_TRUE(ShootFrom(128.6f, {"Enemies/SpearB"}));
   ASSERT_TRUE(RunTo(144.0f)) << "to the finish gate";
   Hold(0);
+  EXPECT_EQ(lessonsRead, 1) << "the lessons on the way were read and closed";
   EXPECT_EQ(hub->newScroll, 3);
   for (const char* mark : {"Landmarks/Checkpoint1", "Landmarks/Checkpoint2", "Landmarks/Checkpoint3"})
     EXPECT_TRUE(Get<Checkpoint>(mark)->action) << mark << " was passed";

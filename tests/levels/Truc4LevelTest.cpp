@@ -59,6 +59,7 @@ TEST_F(Truc4LevelTest, AScriptedPlayerFightsEverySoldierKindToTheFinishGate) {
   ASSERT_TRUE(ShootFrom(148.6f, {"Enemies/BomberB"})) << "the second bomb thrower";
   ASSERT_TRUE(RunTo(164.0f)) << "to the finish gate";
   Hold(0);
+  EXPECT_EQ(lessonsRead, 1) << "the lessons on the way were read and closed";
   EXPECT_EQ(hub->newScroll, 3);
   for (const char* mark : {"Landmarks/Checkpoint1", "Landmarks/Checkpoint2", "Landmarks/Checkpoint3"})
     EXPECT_TRUE(Get<Checkpoint>(mark)->action) << mark << " was passed";

@@ -77,6 +77,7 @@ TEST_F(Truc5LevelTest, AScriptedPlayerGetsPastEveryTrapToTheFinishGate) {
   EXPECT_FALSE(hero->Freezz);
   ASSERT_TRUE(RunTo(163.0f)) << "to the finish gate";
   Hold(0);
+  EXPECT_EQ(lessonsRead, 1) << "the lessons on the way were read and closed";
   for (const char* mark : {"Landmarks/Checkpoint1", "Landmarks/Checkpoint2", "Landmarks/Checkpoint3",
                            "Landmarks/Checkpoint4"})
     EXPECT_TRUE(Get<Checkpoint>(mark)->action) << mark << " was passed";

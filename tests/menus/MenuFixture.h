@@ -5,6 +5,7 @@
 #include <string>
 
 #include "GameFixture.h"
+#include "Lessons.h"
 #include "menus/mainlv.h"
 #include "platform/store/PrefStore.h"
 #include "platform/ui/Button.h"
@@ -14,10 +15,11 @@ namespace nr::test {
 
 class MenuFixture : public GameFixture {
  protected:
-  // A returning player's store: the first-start defaults and the guide already seen, the rating
-  // far off, English.
+  // A returning player's store: the first-start defaults, the guide and the lessons already seen,
+  // the rating far off, English.
   void Returning() {
     PrefStore& p = prefs();
+    SeeAllLessons(p);
     p.SetInt("Language", 0);
     p.SetFloat("AudioValue", 1.0f);
     p.SetInt("MusicOn", 1);

@@ -1,8 +1,10 @@
 // The game around its levels, played through the headless runner: a new player starts at the
-// first-start scene, goes through the opening story to the main menu, plays Truc1 from the board and
-// comes back to the menu by every way out of the level.
+// first-start scene, goes through the opening story to the main menu, plays Truc1 from the board
+// (closing its first lessons) and comes back to the menu by every way out of the level.
 #include "MenuFixture.h"
+#include "level/GuideTrigger.h"
 #include "level/MainEventsLog.h"
+#include "level/ScriptSkipAnim.h"
 
 namespace nr::test {
 namespace {
@@ -16,6 +18,21 @@ class MenuFlowTest : public MenuFixture {
     Click("Canvas/LevelBoard/TrucStrip/Row/Truc1");
     ASSERT_EQ(SceneAfterFrame(), "Truc1");
     Seconds(1.5);
+    ReadLessons();
+  }
+  // A new player's lessons at the start of the level (the walk-in brings them one after the
+  // other), each closed with its "ok" once it may be, until a second passes without one.
+  void ReadLessons() {
+    int quiet = 0;
+    for (int frame = 0; frame < 60 * 15 && quiet < 60; ++frame) {
+      GuideTrigger* open = nullptr;
+      for (GameObject* go : scene().objects())
+        if (auto* lesson = go->GetComponent<GuideTrigger>(); lesson && lesson->running()) open = lesson;
+      quiet = open ? 0 : quiet + 1;
+      if (open && open->canresume) Click(open->gameObject().Path() + "/Panel/Box/Close");
+      Frames(1);
+    }
+    ASSERT_EQ(quiet, 60) << "a lesson stayed open";
   }
   MainEventsLog* hub() { return scene().FindWithTag("MainEventLog")->GetComponent<MainEventsLog>(); }
 };
@@ -27,14 +44,16 @@ TEST_F(MenuFlowTest, ANewPlayerGoesFromTheFirstStartThroughTheStoryToTheBoardAnd
   Frames(1);
   Click("Canvas/Play");
   ASSERT_EQ(SceneAfterFrame(), "cot1");
-  Seconds(0.5);
-  Click("Canvas/Continue");
+  Seconds(ScriptSkipAnim::kShowDelay + 0.1);
+  Click("Canvas/Skip/Button");
   ASSERT_EQ(SceneAfterFrame(), "Select");
   Frames(1);
   Click("Canvas/Guide/Box/Ok");
 
-  // Home from the pause panel.
+  // Home from the pause panel; the first lessons were read on the way in.
   PlayTruc1();
+  EXPECT_EQ(prefs().GetInt("LessonRun"), 1);
+  EXPECT_EQ(prefs().GetInt("LessonJump"), 1);
   Click("Canvas/HUD/PauseButton");
   EXPECT_FLOAT_EQ(rt().time().timeScale, 0.0f);
   Click("Canvas/PauseCanvas/Box/Home");
@@ -69,9 +88,11 @@ TEST_F(MenuFlowTest, ANewPlayerGoesFromTheFirstStartThroughTheStoryToTheBoardAnd
   EXPECT_EQ(SceneAfterFrame(), "Select");
 }
 
-TEST_F(MenuFlowTest, TheStoryStandInGoesOnToTheMenuByItself) {
+TEST_F(MenuFlowTest, TheOpeningStoryGoesOnToTheMenuByItselfAtItsEnd) {
   LoadScene("cot1");
-  Seconds(7);
+  Seconds(30);
+  EXPECT_EQ(scene().name(), "cot1");
+  Seconds(10);
   EXPECT_EQ(scene().name(), "Select");
   EXPECT_EQ(Count("scene", "name", "Select"), 1u) << "loaded once";
 }

@@ -49,12 +49,11 @@ TEST_F(MenuKeysTest, TheBoardIsPlayedWithKeysAlone) {
   EXPECT_EQ(scene().name(), "Truc1");
 }
 
-TEST_F(MenuKeysTest, TheStoryStandInSpeaksTheStoredLanguage) {
+TEST_F(MenuKeysTest, TheStorysLoadingPanelSpeaksTheStoredLanguage) {
   Returning();
   prefs().SetInt("Language", 2);
   LoadScene("cot1");
   Frames(1);
-  EXPECT_EQ(TextAt("Canvas/Continue/Label"), "fortsetzen");
   EXPECT_EQ(TextAt("Canvas/Loading/Label"), "Wird geladen...");
 }
 

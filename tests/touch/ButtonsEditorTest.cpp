@@ -4,6 +4,7 @@
 #include <string>
 
 #include "GameFixture.h"
+#include "Lessons.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/ui/RectTransform.h"
 #include "player/NinjaMovementScript.h"
@@ -66,6 +67,7 @@ TEST_F(ButtonsEditorTest, TheFirstVisitCapturesTheDesignAsALevelShowsItOnceAndFo
   EXPECT_EQ(Pos(kJump), Vec2(prefs().GetFloat("buttonjumpx"), prefs().GetFloat("buttonjumpy")));
   EXPECT_EQ(LayoutKeys(), 16);
 
+  SeeAllLessons(prefs());
   LoadScene("Truc1");
   Frames(1);
   for (const Control& c : kControls) {
@@ -115,6 +117,7 @@ TEST_F(ButtonsEditorTest, ResetDeletesAllThirtyTwoKeysAndStartsTheEditorAfresh) 
   Frames(1);
   EXPECT_EQ(LayoutKeys(), 16) << "the player layout is gone; the design is captured again";
   EXPECT_FLOAT_EQ(prefs().GetFloat("buttonjumpx"), Pos(kJump).x);
+  SeeAllLessons(prefs());
   LoadScene("Truc1");
   Frames(1);
   EXPECT_EQ(Pos(kJump), Vec2(prefs().GetFloat("buttonjumpx"), prefs().GetFloat("buttonjumpy")))
@@ -167,7 +170,9 @@ TEST_F(ButtonsEditorTest, AButtonSavedAtTheEdgeIsAtTheSameEdgeInTheLevelAtEveryW
     EXPECT_NEAR(toWindowX(leftEdge()), static_cast<float>(vp.x), 1.0f);
     Click("Save");
 
-    LoadScene("Truc1");
+    SeeAllLessons(prefs());
+    SeeAllLessons(prefs());
+  LoadScene("Truc1");
     Seconds(1.5);
     EXPECT_NEAR(toWindowX(leftEdge()), static_cast<float>(vp.x), 1.0f) << "at the picture's left edge";
     auto* hero = scene().FindWithTag("Player")->GetComponent<NinjaMovementScript>();

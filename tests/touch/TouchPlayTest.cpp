@@ -1,5 +1,6 @@
 // Playing with the fingers: the sprite arrow and jump buttons over a level, and two fingers on the
 // level's own touch controls through an input script.
+#include "Lessons.h"
 #include "TouchFixture.h"
 #include "app/ScriptDriver.h"
 #include "menus/CameraTouchControl.h"
@@ -19,10 +20,14 @@ class SpriteArrowsTest : public TouchFixture {
   static constexpr int kButtonLayer = 5;
 
   void SetUp() override {
+    SeeAllLessons(prefs());
     LoadScene("Truc1");
     Seconds(1.5);  // the opening walk-in ends with the fade
     camera = Camera::Main(scene());
-    camera->gameObject().AddComponent<CameraTouchControl>()->IncludeThisLayer = LayerBit(kButtonLayer);
+    // The level's own dispatcher, made to answer on the buttons' layer.
+    auto* dispatcher = camera->gameObject().GetComponent<CameraTouchControl>();
+    if (!dispatcher) dispatcher = camera->gameObject().AddComponent<CameraTouchControl>();
+    dispatcher->IncludeThisLayer |= LayerBit(kButtonLayer);
     const Vec3 c = camera->transform().position();
     // High in the sky, out of the hero's way: the arrows left, the jump button right.
     arrows = &Button("Arrows", {c.x - 4, c.y + 2.5f})->AddComponent<Touch_BTN_Arrows>()->gameObject();
@@ -130,6 +135,7 @@ TEST_F(TwoFingerScriptTest, OneFingerRunsWhileTheOtherJumps) {
     driver.Feed();
     game.input().BeginFrame();
   });
+  SeeAllLessons(prefs());
   LoadScene("Truc1");
   auto* hero = scene().FindWithTag("Player")->GetComponent<NinjaMovementScript>();
   Seconds(1.9);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "GameFixture.h"
+#include "Lessons.h"
 #include "app/ScriptDriver.h"
 #include "platform/input/InputScript.h"
 #include "player/NinjaMovementScript.h"
@@ -62,6 +63,7 @@ TEST_F(TouchSessionScriptTest, EditorSaveLevelTwoFingersAndReset) {
   Frames(1);
   const Vec2 jump = Pos(kSessionJump);
   prefs().DeleteAll();
+  SeeAllLessons(prefs());  // the level's lessons are LessonTest's and MenuFlowTest's
   const Vec2 grab = jump + Vec2{kSessionDragStart, 0};
   const Vec2 drop = kOtherSide + Vec2{kSessionDragStart, 0};
 

@@ -75,7 +75,7 @@ SIZES = [
     (r"ui/menu/(lock)", (64, 64)), (r"ui/menu/glow", (160, 160)),
     (r"ui/menu/(level_button|node|node_lit)", (120, 120)), (r"ui/menu/panel", (400, 300)),
     (r"ui/menu/stars_\d", (120, 48)),
-    (r"ui/menu/icon_\w+", (96, 96)),
+    (r"ui/menu/icon_\w+", (96, 96)), (r"ui/story/(open|end)_\d(_hero)?", (1280, 720)), (r"ui/guide_board_\d", (240, 180)),
 ]
 
 

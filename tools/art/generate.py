@@ -28,11 +28,13 @@ import menu  # noqa: E402
 import pickups  # noqa: E402
 import props  # noqa: E402
 import soldiers  # noqa: E402
+import story  # noqa: E402
 import tiles  # noqa: E402
 import traps  # noqa: E402
 import ui  # noqa: E402
 
-MODULES = [hero, death, soldiers, fx, props, pickups, landmarks, traps, disguise, ui, tiles, backgrounds, forest, mountain, scenery, menu, costumes, enemies]
+MODULES = [hero, death, soldiers, fx, props, pickups, landmarks, traps, disguise, ui, tiles, backgrounds, forest, mountain, scenery, menu, costumes,
+           enemies, story]
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the menu scenes: the first-start scene (content/scenes/FirstScene.json), the main menu with
-the level board, the shops and the upgrade tree (content/scenes/Select.json) and the opening story's
-stand-in (content/scenes/cot1.json).
+the level board, the shops and the upgrade tree (content/scenes/Select.json). The story scenes are
+written by tools/ui/story_content.py.
 
 Layout in canvas pixels at the 1280 x 720 reference resolution. Texts are written in English with the
 exact wording the main menu's translation table keys on; every label fits its box by best fit (its
@@ -459,24 +459,9 @@ def select_scene():
     return {"objects": [menu, ui]}
 
 
-# -- the opening story's stand-in ------------------------------------------------------------------------------
-def story_stand_in():
-    ui = canvas([
-        backdrop("Picture", "ui/menu/board_truc"),
-        label("Title", "NIGHT RAVEN", (0, 160), (900, 120), 72, TITLE_FONT, GOLD),
-        button("Continue", "continue", (0, -220), (280, 72), calls(("Story", "Continue")), font_size=32),
-        obj("Loading", [rect(stretch=True), image(color="#000000ff")],
-            [label("Label", "loading...", (0, 0), (400, 80), 40, TITLE_FONT)], active=False),
-    ])
-    story = obj("Story", [{"type": "SceneLink", "fields": {"nextScene": "Select", "autoSeconds": 6,
-                                                            "loading": "Canvas/Loading"}}, {"type": "bbb"}])
-    return {"objects": [story, ui]}
-
-
 def main():
     write("FirstScene.json", first_scene())
     write("Select.json", select_scene())
-    write("cot1.json", story_stand_in())
 
 
 if __name__ == "__main__":

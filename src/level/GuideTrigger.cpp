@@ -3,6 +3,7 @@
 #include "level/LandmarkContacts.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
+#include "platform/input/Input.h"
 #include "platform/store/PrefStore.h"
 #include "progress/PrefDefaults.h"
 
@@ -51,6 +52,9 @@ void GuideTrigger::Update() {
   // lesson keeps it frozen until its own close.
   if (runtime().time().timeScale != 0) runtime().SetTimeScale(0);
   if (!canresume && RealTime() >= timeToResume) canresume = true;
+  // Enter or jump (a pad's X or A) closes it too, for players without a pointer.
+  if (const Input* in = runtime().GetService<Input>())
+    if (canresume && (in->GetKeyDown("Return") || in->GetKeyDown("Space"))) Resume();
 }
 
 void GuideTrigger::OnTriggerEnter2D(Collider2D& other) {

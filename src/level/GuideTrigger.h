@@ -2,10 +2,10 @@
 // A lesson: the first time the hero walks into its trigger, the game freezes (time scale 0), the
 // lesson's objects (`ShowObj`) and the control it teaches (`mainBtn`) show and the pause button
 // hides. The lesson cannot be closed for `timeFreeze` real seconds; after that Resume (its close
-// button) hides `HideObj`, brings the pause button back, runs the game again and remembers the
-// lesson under the key `G` (0 not seen, 1 seen), so that it never freezes the game again. A lesson
-// already seen shows its control at once. Nothing but its close runs the game again while it is up
-// (not the pause panel's resume either).
+// button, or Enter or the jump key) hides `HideObj`, brings the pause button back, runs the game
+// again and remembers the lesson under the key `G` (0 not seen, 1 seen), so that it never freezes
+// the game again. A lesson already seen shows its control at once. Nothing but its close runs the
+// game again while it is up (not the pause panel's resume either).
 #include <string>
 #include <vector>
 

@@ -81,10 +81,14 @@ TEST_F(LessonTest, ALessonFreezesOnceCannotBeClosedEarlyAndNeverFreezesAgain) {
   EXPECT_TRUE(Shown("Canvas/HUD/PauseButton"));
   EXPECT_EQ(prefs().GetInt("LessonRun"), 1);
 
-  // The next lesson on the way is its own.
+  // The next lesson on the way is its own; a keyboard or pad closes it as well, also only once the
+  // lock is over.
   ASSERT_TRUE(UntilFrozenBy("Jump", 2));
+  Tap("Return");
+  EXPECT_TRUE(Lesson("Jump")->running());
   Frames(static_cast<int>(Lesson("Jump")->timeFreeze * 60) + 1);
-  Ok("Jump");
+  Tap("Return");
+  EXPECT_FALSE(Lesson("Jump")->running());
   EXPECT_EQ(timeScale(), 1.0f);
 
   // Again from the start: both lessons are done at once, and the walk-in goes by without a stop.

@@ -2,7 +2,8 @@
 //   Truc1RealTime     game seconds simulated per wall-clock second, headless (goal: 2,000 or more)
 //   Truc1StartUp      loading Truc1 in a fresh game, against the 0.2 s budget (goal: 1 or less)
 //   Truc1FirstFrame   the same and its first drawn frame's list, the art rasterised, as a window
-//                     starts (goal: 1 or less)
+//                     starts: without a raster cache (/0), with an empty one (/1, a first start)
+//                     and with the one an earlier start filled (/2) (goal: 1 or less)
 //   DormantOverhead   a frame with 1,000 inactive crates (/0), 1,000 resting ones (/1) or both
 //                     (/2), over the same level without them (goal: 1.10 or less)
 //   StepVsBox2D       a 0.02 s game frame of Truc1 with 60 falling crates (one fixed step and every
@@ -13,9 +14,13 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "app/FrameTimes.h"
 #include "app/GameContext.h"
@@ -26,6 +31,7 @@
 #include "platform/core/SceneJson.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/SpriteLibrary.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/store/PrefStore.h"
 
@@ -84,16 +90,39 @@ void Truc1StartUp(benchmark::State& state) {
 }
 BENCHMARK(Truc1StartUp)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// Loads Truc1 and collects its first frame, the art rasterised (from `rasterCache` when named).
+// The game is handed back so that its end (which waits for the cache's writes) is not timed.
+std::unique_ptr<nr::app::GameContext> FirstFrame(const std::filesystem::path& rasterCache) {
+  auto game = LoadLevel("Truc1");
+  game->runtime().GetService<nr::SpriteLibrary>()->SetRasterCache(rasterCache);
+  benchmark::DoNotOptimize(game->runtime().scene()->GetSystem<nr::RenderSystem>()->Collect());
+  return game;
+}
+
+// Argument 0: no raster cache; 1: an empty cache each time (a first run, which fills it);
+// 2: the cache filled by an earlier run, as every later start finds it.
 void Truc1FirstFrame(benchmark::State& state) {
+  const std::filesystem::path cache =
+      std::filesystem::temp_directory_path() / ("nr_bench_art_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(cache);
+  if (state.range(0) == 2) FirstFrame(cache);
   double total = 0;
-  for (auto _ : state)
-    total += SecondsOf([] {
-      auto game = LoadLevel("Truc1");
-      benchmark::DoNotOptimize(game->runtime().scene()->GetSystem<nr::RenderSystem>()->Collect());
-    });
+  for (auto _ : state) {
+    if (state.range(0) == 1) {
+      state.PauseTiming();
+      std::filesystem::remove_all(cache);
+      state.ResumeTiming();
+    }
+    std::unique_ptr<nr::app::GameContext> game;
+    total += SecondsOf([&] { game = FirstFrame(state.range(0) == 0 ? std::filesystem::path() : cache); });
+    state.PauseTiming();
+    game.reset();
+    state.ResumeTiming();
+  }
+  std::filesystem::remove_all(cache);
   state.counters["over_budget"] = total / static_cast<double>(state.iterations()) / 0.2;
 }
-BENCHMARK(Truc1FirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(Truc1FirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5)->Arg(0)->Arg(1)->Arg(2);
 
 // A bare world with a copy of every body and fixture of the game's world.
 std::unique_ptr<b2World> CopyWorld(b2World& from) {

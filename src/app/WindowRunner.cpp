@@ -12,6 +12,7 @@
 #include "platform/input/GamepadMapper.h"
 #include "platform/input/Input.h"
 #include "platform/input/TouchSlots.h"
+#include "platform/render/RasterCache.h"
 #include "platform/render/RenderInstall.h"
 #include "platform/render/ScreenOverlay.h"
 #include "platform/render/Window.h"
@@ -186,6 +187,7 @@ int RunWindowed(GameContext& game, const Options&) {
     RenderSettings render;
     render.contentDir = game.contentDir();
     render.output = &window.backend();
+    render.rasterCache = RasterCache::DefaultFolder().string();  // the art rasterised in earlier runs
     InstallRendering(rt, render);
     AdvertisingPanel ad(game.ads(), rt.resources());
     NoticeBanner notice(rt.resources());

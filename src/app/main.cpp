@@ -1,5 +1,6 @@
 // Night Raven: command line, content and preference set-up, then the window or headless loop.
 #include <SDL2/SDL_filesystem.h>
+#include <malloc.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -104,6 +105,12 @@ int Run(const Options& opts, const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+  // Pixel buffers (decoded art, atlas pages) are megabytes each and many are short-lived: give
+  // every block of a megabyte or more back to the system when it is freed, instead of letting the
+  // allocator's moving threshold keep them in its heap (about 20 MB more at the peak of a window).
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
   Options opts;
   try {
     opts = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));

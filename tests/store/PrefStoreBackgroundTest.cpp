@@ -1,12 +1,10 @@
 // Saving on the writer thread: Save() never waits for the disk, the newest values win, and
 // Flush() and the store's end wait until they are written.
-#include <chrono>
-#include <condition_variable>
-#include <mutex>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "StalledDisk.h"
 #include "StoreTestFiles.h"
 #include "platform/store/DurableFile.h"
 #include "platform/store/PrefStore.h"
@@ -15,41 +13,7 @@ namespace nr {
 namespace {
 
 using test::ReadBytes;
-
-// A disk whose flush of a file hangs until the test lets it go, so that the test can tell
-// whether anyone waits for it.
-class StalledDisk : public store::FileLayer {
- public:
-  int Sync(int fd) override {
-    std::unique_lock lock(mutex_);
-    ++stalled_;
-    changed_.notify_all();
-    // A save that waited for the disk would hang here; give up after a while so that such a
-    // fault fails the test instead of hanging it.
-    if (!changed_.wait_for(lock, std::chrono::seconds(20), [this] { return open_; })) timedOut_ = true;
-    return FileLayer::Sync(fd);
-  }
-  void WaitUntilStalled(int count) {
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] { return stalled_ >= count; });
-  }
-  void Open() {
-    const std::lock_guard lock(mutex_);
-    open_ = true;
-    changed_.notify_all();
-  }
-  bool timedOut() {
-    const std::lock_guard lock(mutex_);
-    return timedOut_;
-  }
-
- private:
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  int stalled_ = 0;
-  bool open_ = false;
-  bool timedOut_ = false;
-};
+using test::StalledDisk;
 
 class PrefStoreBackground : public test::StoreDirTest {
  protected:

@@ -4,6 +4,14 @@
 
 namespace nr {
 
+namespace {
+// Edges p0-p1 and p3-p2 horizontal, p0-p3 and p1-p2 vertical, with u following x and v following y.
+bool IsUpright(const Vec2 (&p)[4], const Vec2 (&uv)[4]) {
+  return p[0].y == p[1].y && p[3].y == p[2].y && p[0].x == p[3].x && p[1].x == p[2].x && uv[0].x == uv[3].x &&
+         uv[1].x == uv[2].x && uv[0].y == uv[1].y && uv[3].y == uv[2].y;
+}
+}  // namespace
+
 void DrawList::Clear() {
   vertices_.clear();
   indices_.clear();
@@ -16,10 +24,12 @@ void DrawList::BeginCommand(const Texture* texture) {
 }
 
 void DrawList::AddQuad(const Texture* texture, const Vec2 (&p)[4], const Vec2 (&uv)[4], Color color) {
-  // Textured quads much larger than the view (the parallax strips) go in pieces: SDL's software
-  // rasteriser shears the texture across very large triangles, which shows in screenshots.
-  // Pieces of a third of the view's height (4 units in a level, 240 px on the canvas).
-  if (!(view_.h > 0 && view_.h < 1e8f)) {
+  // Textured quads much larger than the view go in pieces: SDL's software rasteriser shears the
+  // texture across very large triangles, which shows in screenshots. Pieces of a third of the
+  // view's height (4 units in a level, 240 px on the canvas). An upright quad (the parallax
+  // strips, most sprites) stays whole: backends draw it as one copy, which does not shear, and
+  // pieces would each be rounded to whole pixels and stretched by a pixel on their own.
+  if (!(view_.h > 0 && view_.h < 1e8f) || IsUpright(p, uv)) {
     AddPiece(texture, p, uv, color);
     return;
   }

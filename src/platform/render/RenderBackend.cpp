@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/render/SdlHandles.h"
 #include "platform/render/Texture.h"
 
 namespace nr {
@@ -12,11 +13,63 @@ namespace {
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(std::isnan(v) ? 0.0f : v, 0.0f, 1.0f) * 255.0f)); }
 }  // namespace
 
-RenderBackend::RenderBackend(SDL_Renderer* renderer) : renderer_(renderer) {}
+namespace {
+// What pre-stretched copies may take; beyond it copies are stretched by SDL as they come.
+constexpr size_t kStretchedBudget = size_t{8} << 20;
+
+bool Inside(const SDL_Rect& r, const SDL_Rect& clip) {
+  return r.x >= clip.x && r.y >= clip.y && r.x + r.w <= clip.x + clip.w && r.y + r.h <= clip.y + clip.h;
+}
+}  // namespace
+
+RenderBackend::RenderBackend(SDL_Renderer* renderer) : renderer_(renderer) {
+  SDL_RendererInfo info;
+  software_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 RenderBackend::~RenderBackend() {
   for (Uploaded& u : textures_)
     if (u.texture) SDL_DestroyTexture(u.texture);
+  DropStretched();
+}
+
+size_t RenderBackend::StretchHash::operator()(const StretchKey& k) const {
+  size_t h = k.texture;
+  for (int v : {k.x, k.y, k.w, k.h, k.dw, k.dh}) h = h * 1000003u ^ static_cast<size_t>(static_cast<unsigned>(v));
+  return h;
+}
+
+void RenderBackend::DropStretched() {
+  for (auto& [key, copy] : stretched_) SDL_DestroyTexture(copy.texture);
+  stretched_.clear();
+  stretchedBytes_ = 0;
+}
+
+SDL_Texture* RenderBackend::Stretched(const Texture& texture, const Copy& c) {
+  // As SDL's software renderer stretches a copy with linear filtering and blending: the source
+  // rectangle stretched to the destination's size, then blended unscaled. Only for a copy wholly
+  // inside the clip, where SDL stretches exactly that rectangle.
+  if (!software_ || !texture.smooth || c.flip != SDL_FLIP_NONE || !Inside(c.dst, viewport_)) return nullptr;
+  if (c.src.x < 0 || c.src.y < 0 || c.src.x + c.src.w > texture.width() || c.src.y + c.src.h > texture.height())
+    return nullptr;
+  const StretchKey key{texture.id(), c.src.x, c.src.y, c.src.w, c.src.h, c.dst.w, c.dst.h};
+  auto it = stretched_.find(key);
+  if (it != stretched_.end() && it->second.version == texture.version()) return it->second.texture;
+  const size_t bytes = static_cast<size_t>(c.dst.w) * static_cast<size_t>(c.dst.h) * 4;
+  if (it == stretched_.end() && stretchedBytes_ + bytes > kStretchedBudget) return nullptr;
+  SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, c.dst.w, c.dst.h, 32, Texture::kPixelFormat));
+  if (!out || SDL_SoftStretchLinear(texture.surface(), &c.src, out.get(), nullptr) != 0) return nullptr;
+  SDL_Texture* made = SDL_CreateTextureFromSurface(renderer_, out.get());
+  if (!made) return nullptr;
+  SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+  if (it != stretched_.end()) {
+    SDL_DestroyTexture(it->second.texture);
+    it->second = StretchedCopy{made, texture.version()};
+  } else {
+    stretched_.emplace(key, StretchedCopy{made, texture.version()});
+    stretchedBytes_ += bytes;
+  }
+  return made;
 }
 
 SDL_Rect RenderBackend::Letterbox(int w, int h) {
@@ -34,6 +87,10 @@ void RenderBackend::UpdateViewport() {
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) w = h = 0;
   viewport_ = Letterbox(w, h);
+  if (w != stretchedFor_.x || h != stretchedFor_.y) {
+    DropStretched();  // sized for the old output
+    stretchedFor_ = SDL_Point{w, h};
+  }
 }
 
 bool RenderBackend::TakeError(std::string& out) {
@@ -131,7 +188,7 @@ void RenderBackend::DrawPrimitives(const DrawList& list, const Rect& view) {
       if (!AsCopy(indices.data() + i, *cmd.texture, copy)) continue;
       geometry(tex, run, i - run);
       run = i + 6;
-      DrawCopy(tex, copy);
+      DrawCopy(tex, *cmd.texture, copy);
     }
     geometry(tex, run, end - run);
   }
@@ -200,8 +257,16 @@ bool RenderBackend::AsCopy(const uint32_t* idx, const Texture& texture, Copy& ou
   return true;
 }
 
-void RenderBackend::DrawCopy(SDL_Texture* tex, const Copy& c) {
+void RenderBackend::DrawCopy(SDL_Texture* tex, const Texture& texture, const Copy& c) {
   if (c.dst.w <= 0 || c.dst.h <= 0 || c.src.w <= 0 || c.src.h <= 0) return;
+  if (c.src.w != c.dst.w || c.src.h != c.dst.h)
+    if (SDL_Texture* stretched = Stretched(texture, c)) {
+      SDL_SetTextureColorMod(stretched, c.color.r, c.color.g, c.color.b);
+      SDL_SetTextureAlphaMod(stretched, c.color.a);
+      SDL_RenderCopy(renderer_, stretched, nullptr, &c.dst);
+      ++drawCalls_;
+      return;
+    }
   SDL_SetTextureColorMod(tex, c.color.r, c.color.g, c.color.b);
   SDL_SetTextureAlphaMod(tex, c.color.a);
   if (c.flip == SDL_FLIP_NONE) SDL_RenderCopy(renderer_, tex, &c.src, &c.dst);

@@ -5,9 +5,16 @@
 // axis-aligned rectangle on screen (most sprites, mirrored or not, and the parallax strips) is one
 // SDL copy, which the software renderer blits; everything else goes in runs of SDL_RenderGeometry
 // triangles, in the list's order. Buffers are kept between frames.
+//
+// SDL's software renderer stretches a scaled copy anew on every draw, through scratch surfaces it
+// makes and frees each time (every tile of a level is scaled). With that renderer the backend
+// keeps each stretched rectangle it draws whole (inside the clip) as a texture of its own, made
+// the same way, and draws it unscaled: the same pixels for a blit. Kept per texture version and
+// output size, within a memory budget; a resized output makes them again.
 #include <SDL.h>
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -57,11 +64,31 @@ class RenderBackend {
   SDL_Texture* Upload(const Texture& t);
   // Whether the two triangles at `indices` are an axis-aligned rectangle drawable as one copy.
   bool AsCopy(const uint32_t* indices, const Texture& texture, Copy& out) const;
-  void DrawCopy(SDL_Texture* tex, const Copy& copy);
+  void DrawCopy(SDL_Texture* tex, const Texture& texture, const Copy& copy);
+  // The pre-stretched texture for `copy` (software renderer only), or null to let SDL stretch it.
+  SDL_Texture* Stretched(const Texture& texture, const Copy& copy);
+  void DropStretched();
   void UpdateViewport();
   void DrawPrimitives(const DrawList& list, const Rect& view);
 
+  struct StretchKey {
+    uint32_t texture;
+    int x, y, w, h, dw, dh;
+    bool operator==(const StretchKey&) const = default;
+  };
+  struct StretchHash {
+    size_t operator()(const StretchKey& k) const;
+  };
+  struct StretchedCopy {
+    SDL_Texture* texture = nullptr;
+    uint32_t version = 0;
+  };
+
   SDL_Renderer* renderer_;
+  bool software_ = false;
+  std::unordered_map<StretchKey, StretchedCopy, StretchHash> stretched_;
+  size_t stretchedBytes_ = 0;
+  SDL_Point stretchedFor_{0, 0};  // the output size they were made for
   std::vector<Uploaded> textures_;  // by Texture::id
   std::vector<SDL_Vertex> vertices_;
   SDL_Rect viewport_{0, 0, 0, 0};

@@ -17,9 +17,11 @@ struct RenderSettings {
   bool smooth = true;           // linear filtering of scaled sprites
   RenderBackend* output = nullptr;
   bool deferPixels = false;     // rasterise sprites at the first draw, not at load (see SpriteLibrary)
+  std::string rasterCache;      // folder keeping rasterised art between runs; empty: none
 };
 
-// Installs once per runtime; a second call only changes the output. The library lives as long as
+// Installs once per runtime; a second call only changes the output (and the raster cache, when
+// it names one). The library lives as long as
 // the runtime's resource cache and is also the runtime's SpriteLibrary service.
 SpriteLibrary& InstallRendering(Runtime& runtime, const RenderSettings& settings);
 

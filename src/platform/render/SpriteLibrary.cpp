@@ -17,6 +17,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/render/ImageLimits.h"
 #include "platform/render/PngCheck.h"
+#include "platform/render/Texture.h"
 
 namespace nr {
 
@@ -233,6 +234,44 @@ const SpriteLibrary::Image& SpriteLibrary::LoadImage(const fs::path& file) {
   return images_.emplace(key, img).first->second;
 }
 
+SpriteLibrary::~SpriteLibrary() { WaitForStores(); }
+
+void SpriteLibrary::WaitForStores() {
+  if (cacheWriter_.joinable()) cacheWriter_.join();
+}
+
+void SpriteLibrary::StoreInBackground(std::vector<Unstored> images) {
+  WaitForStores();
+  if (images.empty() || !rasterCache_) return;
+  // The pixels are read where they now sit in the atlas; later packing only writes elsewhere.
+  cacheWriter_ = std::thread([cache = rasterCache_.get(), images = std::move(images)] {
+    for (const Unstored& u : images) {
+      SDL_Surface* page = u.texture->surface();
+      SurfacePtr view(SDL_CreateRGBSurfaceWithFormatFrom(
+          static_cast<uint8_t*>(page->pixels) + static_cast<size_t>(u.rect.y) * page->pitch + u.rect.x * 4, u.rect.w,
+          u.rect.h, 32, page->pitch, Texture::kPixelFormat));
+      if (view) cache->Store(u.source, *view);
+    }
+  });
+}
+
+void SpriteLibrary::SetRasterCache(const fs::path& folder) {
+  WaitForStores();
+  if (folder.empty()) rasterCache_.reset();
+  else rasterCache_ = std::make_unique<RasterCache>(folder);
+}
+
+// An SVG's pixels: from the raster cache when it has them for these bytes at this size, else
+// rasterised (and kept in the cache). Runs on Realize's workers.
+SurfacePtr SpriteLibrary::Rasterise(const Pending& p, std::vector<uint8_t>& unstored) const {
+  Checked checked = ReadChecked(p.file);
+  if (rasterCache_)
+    if (SurfacePtr cached = rasterCache_->Find(checked.bytes, p.image->rect.w, p.image->rect.h)) return cached;
+  SurfacePtr pixels = DecodeChecked(p.file, checked);
+  if (rasterCache_) unstored = std::move(checked.bytes);
+  return pixels;
+}
+
 std::vector<std::string> SpriteLibrary::Realize() {
   std::vector<std::string> problems;
   if (realized_) return problems;
@@ -240,18 +279,33 @@ std::vector<std::string> SpriteLibrary::Realize() {
   // Rasterising the SVGs is the slow part and each image is its own: workers decode a batch (PNGs
   // were decoded at load, on this thread), then the batch goes onto the pages here in load order.
   const size_t workers = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
-  const size_t batch = 4 * workers;  // bounds the decoded pixels held at once
+  const size_t batch = 4 * workers;
+  // Decoded pixels held at once, beyond one image: the backgrounds alone are 7 MB each.
+  constexpr size_t kBatchBytes = size_t{24} << 20;
+  std::vector<std::pair<int, int>> sizes;
+  for (const Pending& p : pending_) sizes.emplace_back(p.image->rect.w, p.image->rect.h);
+  atlas_.PlanPages(sizes);  // pages only as tall as this art needs
+  if (rasterCache_) rasterCache_->RemoveStaleTemporaries();
   std::vector<SurfacePtr> decoded(batch);
   std::vector<std::string> failed(batch);
-  for (size_t start = 0; start < pending_.size(); start += batch) {
-    const size_t count = std::min(batch, pending_.size() - start);
+  std::vector<std::vector<uint8_t>> unstored(batch);  // sources of cache misses
+  std::vector<Unstored> toStore;
+  for (size_t start = 0, count = 0; start < pending_.size(); start += count) {
+    size_t bytes = 0;
+    for (count = 0; count < batch && start + count < pending_.size(); ++count) {
+      const PixelRect& r = pending_[start + count].image->rect;
+      const size_t size = static_cast<size_t>(r.w) * static_cast<size_t>(r.h) * 4;
+      if (count > 0 && bytes + size > kBatchBytes) break;
+      bytes += size;
+    }
     std::atomic<size_t> next{0};
     auto work = [&] {
       for (size_t i = next++; i < count; i = next++) {
         Pending& p = pending_[start + i];
         failed[i].clear();
         try {
-          decoded[i] = p.pixels ? std::move(p.pixels) : Decode(p.file);
+          unstored[i].clear();
+          decoded[i] = p.pixels ? std::move(p.pixels) : Rasterise(p, unstored[i]);
         } catch (const std::exception& e) {
           failed[i] = ContentError::OneLine(e.what());
         }
@@ -278,6 +332,7 @@ std::vector<std::string> SpriteLibrary::Realize() {
       p.image->texture = place.texture;
       p.image->rect = place.rect;
       p.image->pending = -1;
+      if (!unstored[i].empty()) toStore.push_back(Unstored{std::move(unstored[i]), place.texture, place.rect});
       for (Sprite* s : p.sprites) {
         s->texture = place.texture;
         s->rect.x += place.rect.x;
@@ -286,6 +341,7 @@ std::vector<std::string> SpriteLibrary::Realize() {
     }
   }
   pending_.clear();
+  StoreInBackground(std::move(toStore));
   return problems;
 }
 

@@ -14,10 +14,12 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/core/ContentError.h"
+#include "platform/render/RasterCache.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteSheet.h"
 #include "platform/render/TextureAtlas.h"
@@ -29,6 +31,7 @@ class Runtime;
 class SpriteLibrary {
  public:
   explicit SpriteLibrary(std::filesystem::path folder, int atlasPageSize = 2048, bool smooth = true);
+  ~SpriteLibrary();  // waits for the raster cache's writes
 
   // A new sprite for `name`, or null when there is no such image or frame. Throws ContentError
   // (naming the file) for an image that cannot be decoded or a malformed sheet.
@@ -46,6 +49,8 @@ class SpriteLibrary {
   // after this pack at once. Returns the problems of images that could not be rasterised (their
   // sprites stay without texture).
   std::vector<std::string> Realize();
+  // Keeps rasterised SVGs in `folder` between runs (see RasterCache); an empty path turns it off.
+  void SetRasterCache(const std::filesystem::path& folder);
 
   // The file a sprite name refers to when it is an image name.
   std::filesystem::path ImagePathFor(const std::string& name) const;
@@ -68,6 +73,16 @@ class SpriteLibrary {
     std::vector<Sprite*> sprites;
   };
   const Image& LoadImage(const std::filesystem::path& file);
+  // The pixels of a pending SVG; on a raster cache miss its bytes go to `unstored`.
+  SurfacePtr Rasterise(const Pending& pending, std::vector<uint8_t>& unstored) const;
+  // An image rasterised for want of a cache entry, to be kept from its place in the atlas.
+  struct Unstored {
+    std::vector<uint8_t> source;
+    const Texture* texture;
+    PixelRect rect;
+  };
+  void StoreInBackground(std::vector<Unstored> images);
+  void WaitForStores();
   void IndexSheets();
   std::unique_ptr<Sprite> MakeSprite(const Image& image, const std::filesystem::path& file,
                                      const SpriteFrame* frame);
@@ -78,6 +93,8 @@ class SpriteLibrary {
   bool indexed_ = false;
   bool deferred_ = false;
   bool realized_ = false;
+  std::unique_ptr<RasterCache> rasterCache_;
+  std::thread cacheWriter_;
   std::vector<Pending> pending_;
   std::map<std::string, std::unique_ptr<SpriteSheet>> sheets_;   // by sheet file
   std::map<std::string, const SpriteSheet*> sheetOfImage_;       // by image file

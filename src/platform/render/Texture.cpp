@@ -25,7 +25,7 @@ Texture::Texture(int width, int height)
   if (!surface_)
     throw std::runtime_error("texture: cannot allocate " + std::to_string(width) + "x" + std::to_string(height) +
                              " pixels: " + SDL_GetError());
-  SDL_FillRect(surface_.get(), nullptr, 0);
+  // SDL hands out new surfaces cleared to zero (transparent black).
 }
 
 Texture::Texture(SurfacePtr pixels) : surface_(Convert(std::move(pixels))), id_(NextTextureId()) {}

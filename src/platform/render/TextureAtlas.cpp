@@ -13,12 +13,12 @@ namespace nr {
 TextureAtlas::TextureAtlas(int pageSize, bool smooth)
     : pageSize_(std::clamp(pageSize, 16, kMaxAtlasPageSide)), smooth_(smooth) {}
 
-bool TextureAtlas::Place(Page& page, int w, int h, int& x, int& y) {
+bool TextureAtlas::Place(Page& page, int w, int h, int& x, int& y) const {
   Shelf* best = nullptr;
   for (Shelf& s : page.shelves)
     if (s.height >= h && pageSize_ - s.used >= w && (!best || s.height < best->height)) best = &s;
   // A shelf much taller than the image wastes its height; open a new one if there is room.
-  if ((!best || best->height > h * 2) && pageSize_ - page.bottom >= h) {
+  if ((!best || best->height > h * 2) && page.height - page.bottom >= h) {
     page.shelves.push_back(Shelf{page.bottom, h, 0});
     page.bottom += h;
     best = &page.shelves.back();
@@ -28,6 +28,30 @@ bool TextureAtlas::Place(Page& page, int w, int h, int& x, int& y) {
   y = best->y;
   best->used += w;
   return true;
+}
+
+bool TextureAtlas::Locate(std::vector<Page>& pages, int w, int h, int newHeight, int& x, int& y, size_t& page) const {
+  if (w > pageSize_ || h > pageSize_) return false;
+  for (page = 0; page < pages.size(); ++page)
+    if (Place(pages[page], w, h, x, y)) return true;
+  pages.push_back(Page{nullptr, {}, 0, newHeight});
+  Place(pages.back(), w, h, x, y);
+  return true;
+}
+
+void TextureAtlas::PlanPages(const std::vector<std::pair<int, int>>& sizes) {
+  // Lay the images out on full pages beside the real ones, then keep how far down each new page
+  // was filled. The same shelves fit on a page cut to that height, so the real layout is the same.
+  std::vector<Page> pages = pages_;
+  int x = 0, y = 0;
+  size_t page = 0;
+  for (const auto& [w, h] : sizes) Locate(pages, w + 2 * kPadding, h + 2 * kPadding, pageSize_, x, y, page);
+  plannedHeights_.assign(pages_.size(), pageSize_);
+  for (size_t i = pages_.size(); i < pages.size(); ++i) {
+    int rows = 16;
+    while (rows < pages[i].bottom) rows *= 2;
+    plannedHeights_.push_back(std::min(rows, pageSize_));
+  }
 }
 
 void TextureAtlas::Blit(const SDL_Surface& src, Texture& dst, int x, int y) {
@@ -63,21 +87,18 @@ TextureAtlas::Placement TextureAtlas::Add(SDL_Surface& image) {
 
   Placement out;
   int x = 0, y = 0;
-  if (w > pageSize_ || h > pageSize_) {
+  const size_t pageCount = pages_.size();
+  const int newHeight = pageCount < plannedHeights_.size() ? plannedHeights_[pageCount] : pageSize_;
+  size_t page = 0;
+  if (!Locate(pages_, w, h, newHeight, x, y, page)) {
     textures_.push_back(std::make_unique<Texture>(w, h));
     out.texture = textures_.back().get();
   } else {
-    for (Page& page : pages_)
-      if (Place(page, w, h, x, y)) {
-        out.texture = page.texture;
-        break;
-      }
-    if (!out.texture) {
-      textures_.push_back(std::make_unique<Texture>(pageSize_, pageSize_));
-      pages_.push_back(Page{textures_.back().get(), {}, 0});
-      Place(pages_.back(), w, h, x, y);
-      out.texture = pages_.back().texture;
+    if (page == pageCount) {
+      textures_.push_back(std::make_unique<Texture>(pageSize_, newHeight));
+      pages_.back().texture = textures_.back().get();
     }
+    out.texture = pages_[page].texture;
   }
   out.texture->smooth = smooth_;
   Blit(*src, *out.texture, x, y);

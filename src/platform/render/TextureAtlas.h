@@ -4,7 +4,12 @@
 // wastes least, or opens a new shelf, or a new page. Every image is surrounded by a copy of its own
 // edge pixels so that filtering at the border never samples a neighbour. Images larger than a page
 // get a texture of their own.
+//
+// Pages are as tall as the page size, except those laid out ahead (PlanPages): when the images to
+// come are known, the pages they open are only as tall as they need, rounded up to a power of two
+// (so that texture coordinates stay exact), and images land exactly where they would otherwise.
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/render/Sprite.h"
@@ -22,6 +27,9 @@ class TextureAtlas {
   };
   // Copies `image` (any pixel format) into a page. Throws std::runtime_error when out of memory.
   Placement Add(SDL_Surface& image);
+  // The sizes (width, height) of the images about to be added, in order: the pages they open are
+  // made only as tall as these images need. Later images go on into full pages.
+  void PlanPages(const std::vector<std::pair<int, int>>& sizes);
 
   const std::vector<std::unique_ptr<Texture>>& textures() const { return textures_; }
   int pageSize() const { return pageSize_; }
@@ -36,13 +44,18 @@ class TextureAtlas {
     Texture* texture = nullptr;
     std::vector<Shelf> shelves;
     int bottom = 0;  // first row below the last shelf
+    int height = 0;  // rows the page has room for
   };
-  bool Place(Page& page, int w, int h, int& x, int& y);
+  bool Place(Page& page, int w, int h, int& x, int& y) const;
+  // Where an image of w by h pixels (padding included) goes among `pages`, opening a new page of
+  // `newHeight` rows when none has room; false for an image larger than a page.
+  bool Locate(std::vector<Page>& pages, int w, int h, int newHeight, int& x, int& y, size_t& page) const;
   static void Blit(const SDL_Surface& src, Texture& dst, int x, int y);
 
   int pageSize_;
   bool smooth_;
   std::vector<Page> pages_;
+  std::vector<int> plannedHeights_;  // for pages not made yet, by page index
   std::vector<std::unique_ptr<Texture>> textures_;
 };
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "ReturningPlayer.h"
 #include "app/GameContext.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
@@ -77,7 +78,7 @@ struct BareBlits {
 };
 
 void SoftwareFrame(benchmark::State& state) {
-  nr::app::GameContext game(NR_CONTENT_DIR, std::make_unique<nr::PrefStore>(), 1);
+  nr::app::GameContext game(NR_CONTENT_DIR, nr::bench::ReturningPlayer(), 1);
   game.runtime().SetQuietLog(true);
   game.runtime().SetFrameHook([&](nr::Runtime&) { game.input().BeginFrame(); });
   game.runtime().LoadSceneNowByName("Truc1");

@@ -22,7 +22,9 @@
 #include <memory>
 #include <string>
 
+#include "BareWorldCopy.h"
 #include "app/FrameTimes.h"
+#include "ReturningPlayer.h"
 #include "app/GameContext.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resource.h"
@@ -38,9 +40,10 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using nr::bench::CopyWorld;
 
 std::unique_ptr<nr::app::GameContext> LoadLevel(const char* scene) {
-  auto game = std::make_unique<nr::app::GameContext>(NR_CONTENT_DIR, std::make_unique<nr::PrefStore>(), 1);
+  auto game = std::make_unique<nr::app::GameContext>(NR_CONTENT_DIR, nr::bench::ReturningPlayer(), 1);
   game->runtime().SetQuietLog(true);
   game->runtime().SetFrameHook([g = game.get()](nr::Runtime&) { g->input().BeginFrame(); });
   game->runtime().LoadSceneNowByName(scene);
@@ -123,39 +126,6 @@ void Truc1FirstFrame(benchmark::State& state) {
   state.counters["over_budget"] = total / static_cast<double>(state.iterations()) / 0.2;
 }
 BENCHMARK(Truc1FirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5)->Arg(0)->Arg(1)->Arg(2);
-
-// A bare world with a copy of every body and fixture of the game's world.
-std::unique_ptr<b2World> CopyWorld(b2World& from) {
-  auto to = std::make_unique<b2World>(from.GetGravity());
-  for (b2Body* b = from.GetBodyList(); b; b = b->GetNext()) {
-    b2BodyDef def;
-    def.type = b->GetType();
-    def.position = b->GetPosition();
-    def.angle = b->GetAngle();
-    def.linearVelocity = b->GetLinearVelocity();
-    def.angularVelocity = b->GetAngularVelocity();
-    def.fixedRotation = b->IsFixedRotation();
-    def.bullet = b->IsBullet();
-    def.gravityScale = b->GetGravityScale();
-    def.awake = b->IsAwake();
-    def.enabled = b->IsEnabled();
-    b2Body* copy = to->CreateBody(&def);
-    for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
-      b2FixtureDef fd;
-      fd.shape = f->GetShape();
-      fd.density = f->GetDensity();
-      fd.friction = f->GetFriction();
-      fd.restitution = f->GetRestitution();
-      fd.isSensor = f->IsSensor();
-      fd.filter = f->GetFilterData();
-      copy->CreateFixture(&fd);
-    }
-    b2MassData mass;
-    b->GetMassData(&mass);
-    copy->SetMassData(&mass);
-  }
-  return to;
-}
 
 // Frames of both games interleaved, so that the machine's load falls on both alike. Argument 0:
 // 1,000 inactive crates; 1: 1,000 crates resting side by side on a floor; 2: both.

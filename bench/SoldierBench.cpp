@@ -1,7 +1,9 @@
 // What foot soldiers cost. The activity window should make soldiers far from the hero nearly free:
 // Truc3 with 1,000 dormant sword soldiers against Truc3 with none ("dormant_ratio", goal at most
-// 1.10). Awake soldiers patrol, cast rays and animate: 60 of them around the hero against a bare
-// Box2D world holding the same 60 bodies on the same ground ("awake_vs_box2d").
+// 1.10; "box2d_extra" is what Box2D alone spends on those 1,000 bodies, over the plain frame).
+// Awake soldiers patrol, cast rays and animate: 60 of them around the hero against a bare Box2D
+// world holding the same 60 bodies on a plain slab ("awake_vs_box2d"), and against a bare copy of
+// the level's whole world ("awake_vs_level_box2d").
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -10,11 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "BareWorldCopy.h"
 #include "app/GameContext.h"
 #include "enemies/FootSoldier.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/store/PrefStore.h"
 
 namespace {
@@ -58,6 +62,7 @@ class SoldierLevel {
     for (int i = 0; i < kFramesPerSample; ++i) game_.runtime().Frame(kFrame);
     return std::chrono::duration<double>(Clock::now() - start).count();
   }
+  b2World& box2d() { return nr::PhysicsWorld::Of(*game_.runtime().scene()).box2d(); }
 
  private:
   static nr::GameObject* Marker(nr::Scene& scene, float x) {
@@ -93,10 +98,11 @@ class BareWorld {
       body->CreateFixture(&fd);
     }
   }
-  double Sample() {
-    // The same game time as a level sample: 25 physics steps of 0.02 s.
+  double Sample() { return Step(world_); }
+  // The same game time as a level sample: 25 physics steps of 0.02 s.
+  static double Step(b2World& world) {
     const auto start = Clock::now();
-    for (int i = 0; i < kFramesPerSample * 5 / 6; ++i) world_.Step(0.02f, 8, 3);
+    for (int i = 0; i < kFramesPerSample * 5 / 6; ++i) world.Step(0.02f, 8, 3);
     return std::chrono::duration<double>(Clock::now() - start).count();
   }
 
@@ -107,24 +113,36 @@ class BareWorld {
 void BM_DormantSoldiers(benchmark::State& state) {
   SoldierLevel none(0, 0, 0);
   SoldierLevel dormant(1000, 60, 140);  // the hero stands near x 6: all of them are 35+ units away
-  double tNone = 0, tDormant = 0;
+  // For context: what Box2D alone spends on each world, so that its own share of the difference
+  // (its per-step walks over every body and contact, asleep or not) shows beside the ratio.
+  auto bareNone = nr::bench::CopyWorld(none.box2d());
+  auto bareDormant = nr::bench::CopyWorld(dormant.box2d());
+  double tNone = 0, tDormant = 0, tBareNone = 0, tBareDormant = 0;
   for (auto _ : state) {
     tNone += none.Sample();
     tDormant += dormant.Sample();
+    tBareNone += BareWorld::Step(*bareNone);
+    tBareDormant += BareWorld::Step(*bareDormant);
   }
   state.counters["dormant_ratio"] = tDormant / tNone;
+  state.counters["box2d_extra"] = (tBareDormant - tBareNone) / tNone;
 }
 BENCHMARK(BM_DormantSoldiers)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_AwakeSoldiers(benchmark::State& state) {
   SoldierLevel awake(60, 10, 34);  // all within the window of the hero near x 6, short of the first gap
   BareWorld bare(60);
-  double tGame = 0, tBare = 0;
+  // The level's own world copied into a bare one: the same 60 bodies, the hero and the level's
+  // shapes (its soldiers stand still there instead of patrolling, and nobody casts rays).
+  auto copy = nr::bench::CopyWorld(awake.box2d());
+  double tGame = 0, tBare = 0, tCopy = 0;
   for (auto _ : state) {
     tGame += awake.Sample();
     tBare += bare.Sample();
+    tCopy += BareWorld::Step(*copy);
   }
   state.counters["awake_vs_box2d"] = tGame / tBare;
+  state.counters["awake_vs_level_box2d"] = tGame / tCopy;
 }
 BENCHMARK(BM_AwakeSoldiers)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

@@ -28,6 +28,9 @@
 #include "enemies/LinhNemBomAnimator.h"
 #include "enemies/MovingPlatform.h"
 #include "enemies/OngDan.h"
+#include "enemies/OrochiAnimation.h"
+#include "enemies/OrochiBoss.h"
+#include "enemies/OrochiSoul.h"
 #include "enemies/ThungGo.h"
 #include "enemies/CotPhunDoc.h"
 #include "enemies/CotPhunDocSole.h"
@@ -66,6 +69,9 @@ void RegisterEnemyTypes(TypeRegistry& types) {
   types.Add<fireball>();
   types.Add<jumpboss>();
   types.Add<Chimera>();
+  types.Add<OrochiBoss>();
+  types.Add<OrochiSoul>();
+  types.Add<OrochiAnimation>();
   types.Add<Enemy_FlyA>();
   types.Add<Enemy_FlyingA>();
   types.Add<Enemy_FlyBoss>();

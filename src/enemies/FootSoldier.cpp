@@ -2,10 +2,13 @@
 
 #include "effects/EffectController.h"
 #include "enemies/CriticalRoll.h"
+#include "enemies/EnemyKit.h"
 #include "enemies/SceneLinks.h"
+#include "enemies/WatchStep.h"
 #include "level/MainEventsLog.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/ProximityWake.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
@@ -97,36 +100,18 @@ bool FootSoldier::WindowStep() {
 }
 
 void FootSoldier::FixedUpdate() {
-  if (!WindowStep()) return;
+  if (!WindowStep()) {
+    // Dormant: nothing to do until the hero comes within the window, so the step skips this
+    // soldier until then (damage messages still reach it).
+    if (GameObject* hero = player.get()) scene().proximityWake().Park(*this, *hero, kActivityWindow);
+    return;
+  }
   if (Rigidbody2D* body = Body()) body->SetVelocity({0, 0});
   if (EnemyDead) return;
-  if (!IgnoresDisguise() && PlayerScript && PlayerScript->isTransing) {
-    StopChase();
-    DiTuan();
-    return;
-  }
-  if (attacking) return;
-  const Vec2 p = PlayerPos();
-  const bool inBand = boderOutL && boderOutR && p.x > boderOutL->transform().position().x &&
-                      p.x < boderOutR->transform().position().x && p.y < kWatchHeight;
-  if (!inBand) {
-    StopChase();
-    DiTuan();
-    return;
-  }
-  if (canSeePlayer) {
-    DiXien();
-    if (KeepsLineOfSight() && startPoint && !EnemyDead) {
-      const RaycastHit2D line = Physics2D::Linecast(scene(), startPoint->transform().position().xy(), p, layer);
-      if (line && !line.collider->CompareTag("Player")) StopChase();
-    }
-    return;
-  }
-  if (RayMeetsPlayer(watchDistance)) {
-    canSeePlayer = true;
-    if (anim) anim->SetBool("Follow", true);
-  }
-  DiTuan();
+  WatchRules rules;
+  rules.seesThroughDisguise = IgnoresDisguise();
+  rules.keepsLineOfSight = KeepsLineOfSight();
+  WatchStep(*this, rules, kWatchHeight);
 }
 
 // ---- steps ----
@@ -137,11 +122,7 @@ void FootSoldier::PatrolBetween(GameObject* left, GameObject* right, float pace)
   if (!left || !right) return;
   GameObject* goal = target.get();
   if (goal) MoveToward(goal->transform().position().x, pace);
-  const float x = Pos().x;
-  const float lx = left->transform().position().x, rx = right->transform().position().x;
-  if (goal == left && x <= lx) goal = right;
-  else if (goal == right && x >= rx) goal = left;
-  else if (goal != left && goal != right) goal = x <= lx ? right : x >= rx ? left : (FacingRight() ? right : left);
+  goal = NextPatrolGoal(goal, left, right, Pos().x, FacingRight());
   target = goal;
   TurnToward(goal->transform().position().x);
 }
@@ -165,10 +146,7 @@ Routine FootSoldier::AttackPause() {
   attacking = false;
 }
 
-void FootSoldier::MoveToward(float x, float pace) {
-  const Vec3 here = transform().position();
-  transform().SetPosition({math::MoveTowards(here.x, x, pace * runtime().DeltaTime()), here.y, here.z});
-}
+void FootSoldier::MoveToward(float x, float pace) { StepAlongX(transform(), x, pace * runtime().DeltaTime()); }
 
 void FootSoldier::TurnToward(float x) {
   const float own = Pos().x;
@@ -223,10 +201,7 @@ void FootSoldier::StopChase() {
 Vec2 FootSoldier::PlayerPos() const { return player ? player->transform().position().xy() : Pos(); }
 Vec2 FootSoldier::Pos() const { return transform().position().xy(); }
 
-void FootSoldier::ReversePatrol() {
-  if (target == boderInL) target = boderInR;
-  else if (target == boderInR) target = boderInL;
-}
+void FootSoldier::ReversePatrol() { ReversePatrolGoal(target, boderInL, boderInR); }
 
 // ---- damage ----
 

@@ -3,9 +3,10 @@
 // notices the hero with a sight ray while he is inside the watch band (strictly between the outer
 // borders, below y 30), chases him, strikes with a ray-tested blow and answers the weapons' damage
 // messages. Each physics step runs, in order: the activity window (a soldier more than 35 units
-// from the hero in x is dormant: kinematic, animator off and hidden, nothing else runs), waking,
-// zero velocity (movement sets the position directly), the dead check, the disguise check, the
-// attack pause, then the watch band with its chase or patrol step.
+// from the hero in x is dormant: kinematic, animator off and hidden, nothing else runs, and its
+// step is parked until the hero comes near), waking, zero velocity (movement sets the position
+// directly), the dead check, the disguise check, the attack pause, then the watch band with its
+// chase or patrol step.
 //
 // The family members (LinhCamKiem, LinhDash, LinhGacKG, LinhGacKK, LinhGacSung, LinhGai) derive
 // from this class and change the hooks below: the activity window, the disguise rule, the
@@ -23,6 +24,7 @@ class EffectController;
 class MainEventsLog;
 class NinjaMovementScript;
 class Rigidbody2D;
+struct WatchRules;
 
 class FootSoldier : public Component {
   NR_COMPONENT(FootSoldier, Component)
@@ -120,6 +122,8 @@ class FootSoldier : public Component {
   Rigidbody2D* Body() const;
 
  private:
+  template <class Walker>
+  friend void WatchStep(Walker& w, const WatchRules& rules, float maxY);
   bool WindowStep();
   Ref<Rigidbody2D> body_;
   Routine AttackPause();

@@ -1,5 +1,6 @@
 #include "level/GuideTrigger.h"
 
+#include "level/HubWidgets.h"
 #include "level/LandmarkContacts.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
@@ -14,10 +15,6 @@ namespace {
 void ShowAll(const std::vector<Ref<GameObject>>& objects, bool show) {
   for (const Ref<GameObject>& ref : objects)
     if (GameObject* go = ref.get()) go->SetActive(show);
-}
-
-void Show(const Ref<GameObject>& ref, bool show) {
-  if (GameObject* go = ref.get()) go->SetActive(show);
 }
 
 }  // namespace
@@ -42,7 +39,7 @@ void GuideTrigger::Start() {
   action = imdone = canresume = false;
   if (prefs::CreateInt(runtime().prefs(), G, 0) == 1) {
     action = imdone = true;
-    Show(mainBtn, true);
+    hub::Show(mainBtn, true);
   }
 }
 
@@ -60,8 +57,8 @@ void GuideTrigger::Update() {
 void GuideTrigger::OnTriggerEnter2D(Collider2D& other) {
   if (action || !IsPlayer(other)) return;
   ShowAll(ShowObj, true);
-  Show(mainBtn, true);
-  Show(pauseButton, false);
+  hub::Show(mainBtn, true);
+  hub::Show(pauseButton, false);
   action = true;
   runtime().SetTimeScale(0);
   timeToResume = RealTime() + timeFreeze;
@@ -70,7 +67,7 @@ void GuideTrigger::OnTriggerEnter2D(Collider2D& other) {
 void GuideTrigger::Resume() {
   if (!canresume || imdone) return;
   ShowAll(HideObj, false);
-  Show(pauseButton, true);
+  hub::Show(pauseButton, true);
   imdone = true;
   runtime().SetTimeScale(1);
   PrefStore& store = runtime().prefs();

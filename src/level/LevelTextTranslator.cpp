@@ -48,6 +48,14 @@ const Entry kTable[] = {
      "ЛЕТАЮЩИЕ ДРАКОНЫ НЕСУТ ШАРЫ  ЗДОРОВЬЯ ИЛИ ЗАЩИТЫ. ДРАКОН ВЫПУСКАЕТ ШАРЫ, ЕСЛИ В НЕГО ПОПАЛИ.",
      "FLIEGENDE DRACHEN TRAGEN GESUNDHEITS- ODER SCHUTZKUGELN. DER DRACHE LÄSST DIE KUGELN FALLEN, WENN ER ABGESCHOSSEN WIRD."},
     {Match::Contains, "video not", "видео недоступно", "video nicht verfügbar"},
+    // The boss's intro dialogue on the mountain top.
+    {Match::Contains, "So the prison could not hold you", "Значит, тюрьма не смогла удержать тебя, Оруку.",
+     "Das Gefängnis konnte dich also nicht halten, Oruku."},
+    {Match::Contains, "Where is my wife, Orochi?", "Где моя жена, Орочи?", "Wo ist meine Frau, Orochi?"},
+    {Match::Contains, "Fujin took her far beyond your reach",
+     "Фудзин унёс её туда, где тебе её не достать. Эта гора станет твоей могилой!",
+     "Fujin hat sie weit fortgebracht, wo du sie nie erreichst. Dieser Berg wird dein Grab!"},
+    {Match::Contains, "Then I will climb over yours.", "Тогда я пройду по твоей.", "Dann steige ich über deines."},
     {Match::Equals, "Watch ads", "Смотреть рекламу", "anzeigen ansehen"},
     {Match::Equals, "Main menu", "Главное меню", "Hauptmenü"},
     {Match::Equals, "continue", "Продолжить", "fortsetzen"},
@@ -71,6 +79,8 @@ const Entry kTable[] = {
     {Match::Equals, "Get more lives", "Получи больше жизней", "Erhalte mehr Leben"},
     {Match::Equals, "Get more l", "Получи больше жизней", "Erhalte mehr Leben", 255, 80},
     {Match::Equals, "ives", "", ""},
+    {Match::Equals, "OROCHI", "ОРОЧИ", "OROCHI"},
+    {Match::Equals, "ORUKU", "ОРУКУ", "ORUKU"},
     {Match::Equals, "You have died 9999 times", "Вы умерли 9999 раз", "Du bist 9999 mal gestorben"},
     // The lessons of the first levels.
     {Match::Equals, "Hold right to run", "Удерживайте кнопку вправо, чтобы бежать", "Halte rechts gedrückt, um zu laufen"},

@@ -4,9 +4,9 @@
 //   1. the replacement font when it uses "Sickamore" (size -7) and then when it uses
 //      "Fighting Spirit 2" (size +5);
 //   2. the two long chapter texts, matched by a phrase they contain;
-//   3. the first matching entry of the table: the first ten entries match a text containing their
-//      English key, the rest a text equal to it (case matters). Some entries also resize the text's
-//      box or change its font size.
+//   3. the first matching entry of the table: the first entries (up to the boss's dialogue) match a
+//      text containing their English key, the rest a text equal to it (case matters). Some entries
+//      also resize the text's box or change its font size.
 // English (and any other language) leaves texts and fonts as they are.
 #include <string>
 

@@ -1,6 +1,7 @@
 #include "level/LevelTypes.h"
 
 #include "level/BlackScreen.h"
+#include "level/ChatStory.h"
 #include "level/CheckPointBoss.h"
 #include "level/Checkpoint.h"
 #include "level/ConPortal.h"
@@ -58,6 +59,7 @@ void RegisterLevelTypes(TypeRegistry& types) {
   types.Add<HPFly>();
   types.Add<NinjaCollectible>();
   types.Add<PhiTieuPickup>();
+  types.Add<ChatStory>();
   types.Add<CotTruyen>();
   types.Add<CotTruyenEnd>();
   types.Add<GuideTrigger>();

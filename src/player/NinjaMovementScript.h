@@ -314,6 +314,8 @@ class NinjaMovementScript : public Component {
   void ResetToAirborne();
 
  public:
+  // The key of this level's time: the scene's name in upper case followed by "score".
+  std::string LevelTimeKey() const;
   struct Hit;
 
  private:
@@ -324,9 +326,6 @@ class NinjaMovementScript : public Component {
   Routine ReleaseHold(float holdTime);
   void DropDiamond(Vec3 p);
   void CountKill(bool report);
-  // The key of this level's time: the scene's name in upper case followed by "score".
-  std::string LevelTimeKey() const;
-
   void Face(bool right);
   void RideOn(GameObject& o);
   void LeaveRoot();

@@ -1,6 +1,6 @@
 // The final level, the summit: every enemy kind and most traps in a row, closer together and with
-// less room between them than before, up a last wall-jump shaft to the summit and the gate. The
-// boss arena after it is not in the build yet, so its finish names no next level.
+// less room between them than before, up a last wall-jump shaft to the summit and the gate, which
+// leads on to the boss arena.
 #include <string>
 
 #include "LevelRunFixture.h"
@@ -18,6 +18,7 @@ class Fin1LevelTest : public LevelRunFixture {
 
 TEST_F(Fin1LevelTest, LoadsCleanly) {
   auto* hub = LoadCleanly(50);
+  EXPECT_EQ(hub->nextLevel, "Boss1");
   const AudioSource* music = hub->AudioSource_themeMusic.get();
   ASSERT_TRUE(music && music->clip);
   EXPECT_EQ(music->clip->name, "music/fin_theme") << "the summit's own tune";

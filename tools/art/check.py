@@ -76,6 +76,13 @@ SIZES = [
     (r"ui/menu/(level_button|node|node_lit)", (120, 120)), (r"ui/menu/panel", (400, 300)),
     (r"ui/menu/stars_\d", (120, 48)),
     (r"ui/menu/icon_\w+", (96, 96)), (r"ui/story/(open|end)_\d(_hero)?", (1280, 720)), (r"ui/guide_board_\d", (240, 180)),
+    # orochi.py and summit.py: the boss fight and its arena
+    (r"enemies/orochi_(idle|walk|chase|slash|leap|summon|die)_\d", (400, 400)), (r"enemies/orochi_soul_\d", (160, 160)),
+    (r"fx/orochi_slash", (240, 160)), (r"fx/dark_orb_\d", (96, 96)), (r"fx/dark_marker_\d", (300, 80)),
+    (r"fx/dark_pillar_\d", (160, 400)), (r"fx/dark_rocks", (300, 200)),
+    (r"ui/boss_bar_frame", (640, 72)), (r"ui/boss_bar_fill", (500, 32)), (r"ui/story_panel", (1100, 220)),
+    (r"ui/portrait_(orochi|oruku)", (200, 200)),
+    (r"level/summit/tiles_summit", (800, 400)), (r"level/summit/bg_summit_\d_\w+", (2560, 720)),
 ]
 
 

@@ -7,6 +7,7 @@ for the duration of a `with` block, as `palette.tinted` does for the hero.
 """
 
 import math
+
 import backgrounds as B
 import geom as g
 import palette as P
@@ -43,7 +44,7 @@ FIREFLY = "#e8ff9a"
 
 
 def forest_palette():
-    return P.chapter(FOREST)
+    return P.swapped(FOREST)
 
 
 def trunk_layer(seed, count, widths, tops, tones, leaf_tones, fade, leaf_scale, rim=None):

@@ -25,16 +25,18 @@ import fx  # noqa: E402
 import hero  # noqa: E402
 import landmarks  # noqa: E402
 import menu  # noqa: E402
+import orochi  # noqa: E402
 import pickups  # noqa: E402
 import props  # noqa: E402
 import soldiers  # noqa: E402
 import story  # noqa: E402
+import summit  # noqa: E402
 import tiles  # noqa: E402
 import traps  # noqa: E402
 import ui  # noqa: E402
 
-MODULES = [hero, death, soldiers, fx, props, pickups, landmarks, traps, disguise, ui, tiles, backgrounds, forest, mountain, scenery, menu, costumes,
-           enemies, story]
+MODULES = [hero, death, soldiers, fx, props, pickups, landmarks, traps, disguise, ui, tiles, backgrounds, forest, mountain, scenery, menu,
+           costumes, enemies, story, orochi, summit]
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 

@@ -44,7 +44,7 @@ NUI = {
 
 
 def mountain_palette():
-    return P.chapter(NUI)
+    return P.swapped(NUI)
 
 
 # -- layer 1: snow-capped peaks ----------------------------------------------------------------------

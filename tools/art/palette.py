@@ -109,6 +109,19 @@ def tint(tone, color, t):
 
 
 @contextmanager
+def swapped(values):
+    """Temporarily replaces palette constants by name (a chapter's colours over chapter 1's): the
+    painters read the palette when they draw, so everything drawn inside the block takes them."""
+    g = globals()
+    saved = {n: g[n] for n in values}
+    try:
+        g.update(values)
+        yield
+    finally:
+        g.update(saved)
+
+
+@contextmanager
 def tinted(color, t, ink=None, eye=None, tones=None):
     """Temporarily mixes the hero's tones toward color by t (0..1), optionally replacing the outline
     ink and eye colour, or replacing the tones outright (`tones`: name -> Tone). The rig reads the
@@ -122,19 +135,6 @@ def tinted(color, t, ink=None, eye=None, tones=None):
             g["INK"] = ink
         if eye:
             g["EYE"] = eye
-        yield
-    finally:
-        g.update(saved)
-
-
-@contextmanager
-def chapter(colours):
-    """Temporarily replaces palette colours by name (a chapter's sky, terrain and trees): the
-    chapter 1 painters read the palette when they draw, so inside the block they paint that chapter."""
-    g = globals()
-    saved = {n: g[n] for n in colours}
-    try:
-        g.update(colours)
         yield
     finally:
         g.update(saved)

@@ -377,7 +377,7 @@ TUNES = {
     # Chapter 3, the snowbound mountains at dawn: Hirajoshi on D, slow and cold, a high koto
     # tremolo like falling snow, a far odaiko and gong, the flute's long notes over an open pad.
     "music/nui_theme_0": {
-        "bpm": 78, "bars": 20, "root": 146.83, "scale": "hirajoshi", "seed": 8000,
+        "bpm": 78, "bars": 20, "root": 146.83, "scale": "hirajoshi", "seed": 8500,
         "range": (3, 10), "start": 4, "home": 5, "breath": 0.45, "flute_vel": 0.42,
         "progression": (0, 0, -2, -1, 0, 2, -1, 0),
         "ostinato": ((0, 5, 0.25), (0.25, 7, 0.25), (0.5, 5, 0.25), (0.75, 7, 0.25), (1, 4, 1.0),
@@ -445,6 +445,31 @@ TUNES = {
                      (4, "lift", "B2", ("koto", "bass", "pad")),
                      (4, "full", "A", ("koto", "bass")),
                      (4, "lift", "a", ("koto", "bass", "pad"))],
+    },
+    # The boss on the mountain top: In scale on C#, the fastest tune, a pounding odaiko and gong
+    # under a relentless low koto ostinato and a shrill flute.
+    "music/boss_theme": {
+        "bpm": 136, "bars": 32, "root": 138.59, "scale": "in", "seed": 8000,
+        "range": (3, 11), "start": 5, "home": 5, "rhythms": FLOWING, "flute_vel": 0.45,
+        "progression": (0, 0, 1, 0, -1, -1, 1, 0),
+        "ostinato": ((0, 0, 0.5), (0.5, 0, 0.5), (1, 1, 0.5), (1.5, 0, 0.5), (2, 3, 0.5), (2.5, 2, 0.5),
+                     (3, 1, 0.5), (3.5, 0, 0.5)),
+        "koto_octave": 0, "koto_vel": 0.32, "koto_bright": 0.6,
+        "bassline": ((0, 0, 0.5), (0.5, 0, 0.5), (1, 0, 0.5), (2, 1, 0.5), (2.5, 0, 0.5), (3, -1, 1.0)),
+        "bass_vel": 0.46, "drum_gain": 1.1,
+        "drums": {
+            "light": ["L.......L...L...", "....k.......k.k."],
+            "full": ["L..D..D.L..D.DdD", "s.s.s.s.s.s.s.s.", "....k.......k..."],
+            "lift": ["L.DDL.DDL.DDL.DD", "ssssssssssssssss", "..k...k...k...k.", "g.......g......."],
+        },
+        "sections": [(4, "light", None, ("koto",)),
+                     (4, "full", "A", ("koto", "bass")),
+                     (4, "full", "A2", ("koto", "bass", "pad")),
+                     (4, "lift", "B", ("koto", "bass")),
+                     (4, "lift", "B2", ("koto", "bass", "pad")),
+                     (4, "full", "A", ("koto", "bass")),
+                     (4, "lift", "B", ("koto", "bass", "pad")),
+                     (4, "full", "a", ("koto", "bass"))],
     },
     # Menu: In scale on G, slow and still; koto, flute and pad, a rim click and a bowl.
     "music/menu_theme": {

@@ -77,6 +77,8 @@ class Component : public Object {
   // The hooks (HookBits) this component's class overrides; all of them for a class that did not
   // declare its own type with NR_COMPONENT.
   uint32_t hooks() const { return hooks_; }
+  // True while ProximityWake holds this component's FixedUpdate back.
+  bool fixedUpdateParked() const { return fixedParked_; }
 
  protected:
   Component() = default;
@@ -84,12 +86,15 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class Scene;
+  friend class ProximityWake;
   GameObject* owner_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable was called and OnDisable not yet
   bool startQueued_ = false;
+  bool fixedParked_ = false;  // FixedUpdate held back by ProximityWake
+  uint32_t parkTicket_ = 0;   // which of ProximityWake's entries for it is current
   uint32_t hooks_ = 0;
   uint64_t seq_ = 0;  // creation order within the scene
 };

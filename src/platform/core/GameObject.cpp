@@ -38,6 +38,11 @@ void GameObject::RefreshActive(bool parentActive) {
     if (ch->parent() == &transform_) ch->gameObject().RefreshActive(activeInHierarchy_);
 }
 
+void GameObject::SetLayer(int l) {
+  layer_ = l < 0 ? 0 : (l > 31 ? 31 : l);
+  if (transform_.wakeBits_ & Transform::kWakeListener) scene_.TransformMoved(transform_);  // a collider's filter
+}
+
 void GameObject::AfterReparent() {
   scene_.StructureChanged();
   Transform* p = transform_.parent();

@@ -55,7 +55,7 @@ void Scene::OnComponentAdded(Component& c) {
 
 void Scene::Track(Component& c) {
   if (!c.isActiveAndEnabled()) return;
-  if (c.hooks_ & kHookFixedUpdate) fixedUpdates_.Add(&c, c.seq_);
+  if ((c.hooks_ & kHookFixedUpdate) && !c.fixedParked_) fixedUpdates_.Add(&c, c.seq_);
   if (c.hooks_ & kHookUpdate) updates_.Add(&c, c.seq_);
   if (c.hooks_ & kHookLateUpdate) lateUpdates_.Add(&c, c.seq_);
 }
@@ -68,6 +68,16 @@ void Scene::Forget(Component& c) {
   if (c.hooks_ & kHookFixedUpdate) fixedUpdates_.Remove(c.seq_);
   if (c.hooks_ & kHookUpdate) updates_.Remove(c.seq_);
   if (c.hooks_ & kHookLateUpdate) lateUpdates_.Remove(c.seq_);
+}
+
+void Scene::ParkFixedUpdate(Component& c) {
+  c.fixedParked_ = true;
+  if (c.hooks_ & kHookFixedUpdate) fixedUpdates_.Remove(c.seq_);
+}
+
+void Scene::UnparkFixedUpdate(Component& c) {
+  c.fixedParked_ = false;
+  if ((c.hooks_ & kHookFixedUpdate) && c.isActiveAndEnabled()) fixedUpdates_.Add(&c, c.seq_);
 }
 
 void Scene::OnActivated(GameObject& go) {
@@ -149,6 +159,7 @@ void Scene::RunStarts() {
 // hook wait for the next pass.
 void Scene::RunFixedUpdate() {
   RunStarts();
+  proximity_.Check();
   fixedUpdates_.Run(nextSeq_, [&](Component* c) {
     if (c->started_ && c->isActiveAndEnabled()) Guard(*c, "FixedUpdate", [&] { c->FixedUpdate(); });
   });

@@ -8,6 +8,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/HookList.h"
+#include "platform/core/ProximityWake.h"
 #include "platform/core/Scheduler.h"
 #include "platform/core/SceneSystem.h"
 
@@ -26,6 +27,14 @@ class Scene {
   int buildIndex() const { return buildIndex_; }
   Runtime& runtime() const { return rt_; }
   Scheduler& scheduler() { return scheduler_; }
+  // Holds back the FixedUpdate of components with nothing to do while a watcher is far away.
+  ProximityWake& proximityWake() { return proximity_; }
+  bool unloading() const { return unloading_; }
+  // One system may hear the moves of the transforms that ask for it (TransformHearing).
+  void SetTransformListener(SceneSystem* s) { transformListener_ = s; }
+  void TransformMoved(Transform& t) {
+    if (transformListener_ && !unloading_) transformListener_->TransformMoved(t);
+  }
 
   GameObject* CreateObject(const std::string& name, Transform* parent = nullptr);
   const std::vector<GameObject*>& roots() const { return roots_; }
@@ -105,6 +114,9 @@ class Scene {
   void Guard(Component& c, const char* what, F&& f);
 
  private:
+  friend class ProximityWake;
+  void ParkFixedUpdate(Component& c);
+  void UnparkFixedUpdate(Component& c);
   void Wake(GameObject& go);
   void WakeComponent(Component& c);
   void DisableComponent(Component& c);
@@ -140,6 +152,8 @@ class Scene {
   std::vector<std::unique_ptr<SceneSystem>> systems_;
   std::unordered_map<std::type_index, SceneSystem*> systemIndex_;
   HookList fixedUpdates_, updates_, lateUpdates_;
+  ProximityWake proximity_{*this};
+  SceneSystem* transformListener_ = nullptr;
   uint64_t nextSeq_ = 0;
   uint64_t structureVersion_ = 0;
   int batchDepth_ = 0;

@@ -4,6 +4,7 @@
 namespace nr {
 
 class Scene;
+class Transform;
 
 class SceneSystem {
  public:
@@ -15,6 +16,9 @@ class SceneSystem {
   virtual void AfterLateUpdate() {}     // rendering
   virtual void EndFrame() {}
   virtual int order() const { return 0; }  // systems run in ascending order within a phase
+  // For the scene's transform listener: `t` (and so its subtree) moved, or its object's layer
+  // changed, and t asked to be heard (TransformHearing).
+  virtual void TransformMoved(Transform&) {}
 };
 
 }  // namespace nr

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 
 namespace nr {
 
@@ -50,7 +51,17 @@ unsigned Transform::version() const {
   return v;
 }
 
-void Transform::Touch() { localVersion_ = ++g_touchCounter; }
+void Transform::Touch() {
+  localVersion_ = ++g_touchCounter;
+  if (wakeBits_) TouchHeard();
+}
+
+void Transform::TouchHeard() {
+  Scene& scene = owner_.scene();
+  const uint8_t bits = wakeBits_;
+  if (bits & (kWakeSleeper | kWakeWatcher)) scene.proximityWake().Touched(*this);
+  if (bits & kWakeListener) scene.TransformMoved(*this);
+}
 
 const Affine2& Transform::localToWorld() const {
   unsigned v = version();

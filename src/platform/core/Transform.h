@@ -1,5 +1,6 @@
 #pragma once
 // Position, rotation about the view axis and scale of an object, relative to its parent.
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -61,7 +62,14 @@ class Transform {
  private:
   friend class GameObject;
   friend class Scene;
+  friend class ProximityWake;
+  friend class TransformHearing;
+  // Who hears this transform's changes: ProximityWake (a parked component's object or ancestor, a
+  // watcher or its ancestor) and the scene's transform listener (the physics world, for resting
+  // bodies and colliders and their ancestors).
+  static constexpr uint8_t kWakeSleeper = 1, kWakeWatcher = 2, kWakeListener = 4;
   void Touch();
+  void TouchHeard();
   void DetachFromParent();
 
   GameObject& owner_;
@@ -71,6 +79,7 @@ class Transform {
   float localRotation_ = 0;
   Vec3 localScale_{1, 1, 1};
   unsigned localVersion_ = 1;
+  uint8_t wakeBits_ = 0;
   mutable unsigned cachedVersion_ = 0;  // version the cached matrix was built for
   mutable Affine2 world_{};
   mutable float worldZ_ = 0;

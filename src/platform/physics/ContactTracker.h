@@ -17,6 +17,8 @@
 #include "platform/core/Object.h"
 #include "platform/physics/Collision2D.h"
 
+class b2Contact;
+class b2Fixture;
 class b2World;
 
 namespace nr {
@@ -69,11 +71,32 @@ class ContactTracker {
     uint64_t key;
     uint32_t index;  // into current_, which is also the order of discovery
   };
+  // A touching fixture contact as found in the last step, in the order of Box2D's contact list.
+  struct Seen {
+    const b2Contact* contact;
+    const b2Fixture *fa, *fb;
+    float placeA[4], placeB[4];  // the bodies' positions and rotations after that step
+    uint8_t restingSteps;        // steps in a row after which neither body was awake (saturating)
+  };
+
+  // Builds the pair of a touching contact from scratch (with its points when someone reads them).
+  void Build(b2Contact& c, Collider2D& ca, Collider2D& cb);
+  // Takes a resting contact's pair and points as the last step found them.
+  void Reuse(const Pair& last, const ContactPoint2D* lastPoints);
 
   Scene& scene_;
   std::vector<Pair> current_, previous_, merged_;
   std::vector<ContactPoint2D> rawPoints_, points_;  // by fixture contact, then by merged pair
   std::vector<SortKey> order_;
+  // The last step's unmerged pairs and points and what they came from, for resting contacts:
+  // Box2D leaves a contact between two sleeping (or static) bodies untouched, so its pair is the
+  // same as long as nothing about its colliders changed. When the whole list repeats, so does the
+  // sort of its keys.
+  std::vector<Pair> found_;
+  std::vector<ContactPoint2D> foundPoints_;
+  std::vector<Seen> seen_, lastSeen_;
+  uint64_t foundVersion_ = ~uint64_t{0};
+  bool previousEdited_ = true;  // previous_ lost pairs outside Collect (a collider left)
   std::vector<Event> events_;
   bool delivering_ = false;
 };

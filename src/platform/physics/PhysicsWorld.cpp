@@ -7,6 +7,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/core/TransformHearing.h"
 #include "platform/physics/Box2DConvert.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/LayerContactFilter.h"
@@ -23,11 +24,13 @@ PhysicsWorld::PhysicsWorld(Scene& scene, const PhysicsSettings& settings)
       tracker_(scene) {
   world_->SetContactFilter(filter_.get());
   world_->SetAllowSleeping(true);
+  scene_.SetTransformListener(this);
 }
 
 PhysicsWorld::~PhysicsWorld() {
   // Objects normally go before the scene's systems; any component still attached lets go here,
   // and Box2D frees every body and fixture with the world.
+  scene_.SetTransformListener(nullptr);
   tracker_.Clear();
   dirtyShapes_.clear();
   for (Collider2D* c : colliders_) c->ForgetWorld();
@@ -62,6 +65,37 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
 
 void PhysicsWorld::WakeAll() {
   for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext()) b->SetAwake(true);
+  StirWoken();
+}
+
+void PhysicsWorld::Stir(const Rigidbody2D& rb) {
+  const size_t i = rb.worldIndex_;
+  if (i < bodies_.size() && bodies_[i] == &rb) bodyIdle_[i] = 0;
+}
+
+void PhysicsWorld::StirWoken() {
+  for (size_t i = 0; i < bodies_.size(); ++i)
+    if (bodyIdle_[i] && idleB2_[i]->IsAwake()) bodyIdle_[i] = 0;
+}
+
+void PhysicsWorld::TransformMoved(Transform& root) {
+  // Everything resting below the moved transform is visited again, so nothing there needs hearing.
+  heardWalk_.clear();
+  heardWalk_.push_back(&root);
+  while (!heardWalk_.empty()) {
+    Transform* t = heardWalk_.back();
+    heardWalk_.pop_back();
+    TransformHearing::Clear(*t);
+    for (const auto& comp : t->gameObject().components()) {
+      if (auto* rb = GameObject::As<Rigidbody2D>(comp.get())) {
+        Stir(*rb);
+      } else if (auto* c = GameObject::As<Collider2D>(comp.get())) {
+        const size_t i = c->worldIndex_;
+        if (c->registered_ && c->world_ == this && i < colliders_.size() && colliders_[i] == c) colliderIdle_[i] = 0;
+      }
+    }
+    for (Transform* ch : t->children()) heardWalk_.push_back(ch);
+  }
 }
 
 // ---- bodies and colliders ----
@@ -88,6 +122,9 @@ void PhysicsWorld::DestroyBody(b2Body* body) {
 void PhysicsWorld::RegisterBody(Rigidbody2D& rb) {
   rb.worldIndex_ = bodies_.size();
   bodies_.push_back(&rb);
+  bodyIdle_.push_back(0);
+  idleB2_.push_back(rb.body_);
+  bodiesChanged_ = true;
   bodyOf_.emplace(&rb.gameObject(), &rb);  // a body already there stays first
   RehomeSubtree(rb.gameObject());  // colliders below now move with this body
 }
@@ -104,10 +141,15 @@ void PhysicsWorld::UnregisterBody(Rigidbody2D& rb, bool rehomeColliders) {
   }
   scratch_.clear();
   size_t i = rb.worldIndex_;
+  bodiesChanged_ = true;
   if (i < bodies_.size() && bodies_[i] == &rb) {
     bodies_[i] = bodies_.back();
     bodies_[i]->worldIndex_ = i;
     bodies_.pop_back();
+    bodyIdle_[i] = bodyIdle_.back();
+    bodyIdle_.pop_back();
+    idleB2_[i] = idleB2_.back();
+    idleB2_.pop_back();
   }
   if (auto it = bodyOf_.find(&go); it != bodyOf_.end() && it->second == &rb) {
     bodyOf_.erase(it);
@@ -129,6 +171,7 @@ void PhysicsWorld::RegisterCollider(Collider2D& c) {
   c.worldIndex_ = colliders_.size();
   c.registered_ = true;
   colliders_.push_back(&c);
+  colliderIdle_.push_back(0);
 }
 
 void PhysicsWorld::UnregisterCollider(Collider2D& c) {
@@ -142,6 +185,8 @@ void PhysicsWorld::UnregisterCollider(Collider2D& c) {
     colliders_[i] = colliders_.back();
     colliders_[i]->worldIndex_ = i;
     colliders_.pop_back();
+    colliderIdle_[i] = colliderIdle_.back();
+    colliderIdle_.pop_back();
   }
   c.registered_ = false;
 }
@@ -178,8 +223,20 @@ void PhysicsWorld::RehomeSubtree(GameObject& root) {
 // ---- the step ----
 
 void PhysicsWorld::SyncTransforms() {
-  for (Rigidbody2D* rb : bodies_) rb->SyncFromTransform();
-  for (size_t i = 0; i < colliders_.size(); ++i) colliders_[i]->SyncFromTransform();
+  for (size_t i = 0; i < bodies_.size(); ++i)
+    if (!bodyIdle_[i]) bodies_[i]->SyncFromTransform();
+  for (size_t i = 0; i < colliders_.size(); ++i) {
+    if (colliderIdle_[i]) continue;
+    Collider2D* c = colliders_[i];
+    c->SyncFromTransform();
+    // Synced and on a resting body or none: nothing to do until it or its body is moved.
+    const Rigidbody2D* rb = c->rigidbody_;
+    if (i < colliders_.size() && colliders_[i] == c && c->registered_ && c->body_ &&
+        (!rb || (rb->worldIndex_ < bodies_.size() && bodies_[rb->worldIndex_] == rb && bodyIdle_[rb->worldIndex_]))) {
+      colliderIdle_[i] = 1;
+      TransformHearing::Mark(c->transform());
+    }
+  }
   FlushShapes();
 }
 
@@ -200,29 +257,44 @@ void PhysicsWorld::FixedStep(float dt) {
   tracker_.Deliver();  // exits of colliders removed since the last delivery
   if (!(dt > 0)) return;
   SyncTransforms();
-  for (Rigidbody2D* rb : bodies_) rb->BeforeStep(dt);
+  StirWoken();  // woken by moves of their neighbours, by game code or by Box2D calls
+  for (size_t i = 0; i < bodies_.size(); ++i)
+    if (!bodyIdle_[i]) bodies_[i]->BeforeStep(dt);
   world_->Step(dt, settings_.velocityIterations, settings_.positionIterations);
+  StirWoken();  // woken in the step by what touched them
 
   // Deepest bodies first: a body's write moves its descendants with it, and a descendant body
   // then picks that motion up at the next step (carried by a moving parent).
   // bodies_[i] has worldIndex_ i, so one pass per depth, deepest first, gives that order without a
   // sort (depths are few).
-  writeOrder_.clear();
-  int deepest = 0;
-  for (Rigidbody2D* rb : bodies_) {
-    int depth = 0;
-    for (const Transform* t = rb->transform().parent(); t; t = t->parent()) ++depth;
-    writeOrder_.emplace_back(depth, rb);
-    deepest = std::max(deepest, depth);
+  if (bodiesChanged_ || writeOrderVersion_ != scene_.structureVersion()) {
+    bodiesChanged_ = false;
+    writeOrderVersion_ = scene_.structureVersion();
+    writeOrder_.clear();
+    int deepest = 0;
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+      int depth = 0;
+      for (const Transform* t = bodies_[i]->transform().parent(); t; t = t->parent()) ++depth;
+      writeOrder_.push_back({depth, i});
+      deepest = std::max(deepest, depth);
+    }
+    if (deepest > 0) {
+      byDepth_.clear();
+      for (int d = deepest; d >= 0; --d)
+        for (const auto& entry : writeOrder_)
+          if (entry.depth == d) byDepth_.push_back(entry);
+      writeOrder_.swap(byDepth_);
+    }
   }
-  if (deepest > 0) {
-    byDepth_.clear();
-    for (int d = deepest; d >= 0; --d)
-      for (const auto& entry : writeOrder_)
-        if (entry.first == d) byDepth_.push_back(entry);
-    writeOrder_.swap(byDepth_);
+  for (const WriteEntry& entry : writeOrder_) {
+    if (bodyIdle_[entry.index]) continue;
+    Rigidbody2D* rb = bodies_[entry.index];
+    rb->AfterStep();
+    if (rb->Settled()) {
+      bodyIdle_[entry.index] = 1;
+      TransformHearing::Mark(rb->transform());
+    }
   }
-  for (auto& entry : writeOrder_) entry.second->AfterStep();
 
   tracker_.Collect(*world_);
   tracker_.Deliver();

@@ -75,6 +75,7 @@ class PhysicsWorld final : public SceneSystem {
   b2World& box2d() { return *world_; }
 
   void FixedStep(float dt) override;
+  void TransformMoved(Transform& t) override;
   void AfterUpdate(float) override { tracker_.Deliver(); }
   void AfterLateUpdate() override { tracker_.Deliver(); }
 
@@ -97,6 +98,10 @@ class PhysicsWorld final : public SceneSystem {
   void RehomeSubtree(GameObject& root);
   void WakeAll();
   void PrepareQuery();
+  // A resting body is visited again by the loops around the step.
+  void Stir(const Rigidbody2D& rb);
+  // Bodies that Box2D or anyone else woke since the last look.
+  void StirWoken();
 
   Scene& scene_;
   PhysicsSettings settings_;
@@ -108,8 +113,24 @@ class PhysicsWorld final : public SceneSystem {
   std::unordered_map<const GameObject*, Rigidbody2D*> bodyOf_;  // each object's first registered body
   std::vector<Collider2D*> colliders_;
   std::vector<Collider2D*> dirtyShapes_;
-  std::vector<std::pair<int, Rigidbody2D*>> writeOrder_;
-  std::vector<std::pair<int, Rigidbody2D*>> byDepth_;
+  // The loops around the step visit only the bodies and colliders that may have something to do.
+  // A body rests (idle) after a step it spent asleep with nothing pending; a collider rests when it
+  // is synced and its body rests or it has none. Either comes back when its transform or an
+  // ancestor moves or its layer changes (they are marked to be heard), a body also when anything
+  // sets, moves or wakes it: its own setters, or Box2D waking it (looked for before and after each
+  // step in idleB2_).
+  std::vector<uint8_t> bodyIdle_, colliderIdle_;  // beside bodies_ and colliders_
+  std::vector<b2Body*> idleB2_;                   // beside bodies_: each one's Box2D body
+  struct WriteEntry {
+    int depth;
+    size_t index;  // into bodies_
+  };
+  std::vector<WriteEntry> writeOrder_;
+  std::vector<WriteEntry> byDepth_;
+  std::vector<Transform*> heardWalk_;
+  // writeOrder_ holds while no body joins or leaves and the hierarchy stays as it was.
+  bool bodiesChanged_ = true;
+  uint64_t writeOrderVersion_ = 0;
   std::vector<Collider2D*> scratch_;
   std::vector<Collider2D*> overlapScratch_;
   std::vector<GameObject*> walk_;

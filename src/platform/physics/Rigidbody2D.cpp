@@ -174,6 +174,7 @@ Vec2 Rigidbody2D::worldCenterOfMass() const {
 // ---- tuning ----
 
 void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
+  Stir();
   bodyType_ = type;
   if (!body_) return;
   body_->SetType(ToB2(type));
@@ -182,21 +183,25 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
 }
 
 void Rigidbody2D::SetSimulated(bool on) {
+  Stir();
   simulated_ = on;
   if (body_) body_->SetEnabled(on);
 }
 
 void Rigidbody2D::SetMass(float mass) {
+  Stir();
   mass_ = mass;
   massDirty_ = true;
 }
 
 void Rigidbody2D::SetUseAutoMass(bool on) {
+  Stir();
   useAutoMass_ = on;
   massDirty_ = true;
 }
 
 void Rigidbody2D::SetGravityScale(float scale) {
+  Stir();
   gravityScale_ = scale;
   if (body_) {
     body_->SetGravityScale(Finite(scale, 1));
@@ -205,16 +210,19 @@ void Rigidbody2D::SetGravityScale(float scale) {
 }
 
 void Rigidbody2D::SetLinearDrag(float drag) {
+  Stir();
   linearDrag_ = drag;
   if (body_) body_->SetLinearDamping(std::max(0.0f, Finite(drag, 0)));
 }
 
 void Rigidbody2D::SetAngularDrag(float drag) {
+  Stir();
   angularDrag_ = drag;
   if (body_) body_->SetAngularDamping(std::max(0.0f, Finite(drag, 0)));
 }
 
 void Rigidbody2D::SetConstraints(RigidbodyConstraints2D c) {
+  Stir();
   constraints_ = c;
   if (!body_) return;
   body_->SetFixedRotation(freezeRotation());  // Box2D recomputes its own mass here
@@ -230,6 +238,7 @@ void Rigidbody2D::SetFreezeRotation(bool freeze) {
 }
 
 void Rigidbody2D::SetCollisionDetectionMode(CollisionDetectionMode2D mode) {
+  Stir();
   collisionDetection_ = mode;
   if (body_) body_->SetBullet(mode == CollisionDetectionMode2D::Continuous);
 }
@@ -239,6 +248,7 @@ void Rigidbody2D::SetCollisionDetectionMode(CollisionDetectionMode2D mode) {
 Vec2 Rigidbody2D::velocity() const { return body_ ? ToVec2(body_->GetLinearVelocity()) : velocity_; }
 
 void Rigidbody2D::SetVelocity(Vec2 v) {
+  Stir();
   if (!IsFinite(v)) return;
   velocity_ = v;
   if (body_) body_->SetLinearVelocity(ToB2(v));
@@ -249,6 +259,7 @@ float Rigidbody2D::angularVelocity() const {
 }
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
+  Stir();
   if (!std::isfinite(degreesPerSecond) || freezeRotation()) return;
   angularVelocity_ = degreesPerSecond;
   if (body_) body_->SetAngularVelocity(degreesPerSecond * math::kDeg2Rad);
@@ -259,6 +270,7 @@ Vec2 Rigidbody2D::position() const { return body_ ? ToVec2(body_->GetPosition())
 float Rigidbody2D::rotation() const { return body_ ? body_->GetAngle() * math::kRad2Deg : transform().rotation(); }
 
 void Rigidbody2D::SetPosition(Vec2 p) {
+  Stir();
   if (!IsFinite(p)) return;
   if (body_) {
     body_->SetTransform(ToB2(p), body_->GetAngle());
@@ -271,6 +283,7 @@ void Rigidbody2D::SetPosition(Vec2 p) {
 }
 
 void Rigidbody2D::SetRotation(float degrees) {
+  Stir();
   if (!std::isfinite(degrees)) return;
   if (body_) {
     body_->SetTransform(body_->GetPosition(), degrees * math::kDeg2Rad);
@@ -282,18 +295,21 @@ void Rigidbody2D::SetRotation(float degrees) {
 }
 
 void Rigidbody2D::MovePosition(Vec2 p) {
+  Stir();
   if (!IsFinite(p)) return;
   moveTarget_ = p;
   hasMoveTarget_ = true;
 }
 
 void Rigidbody2D::MoveRotation(float degrees) {
+  Stir();
   if (!std::isfinite(degrees)) return;
   moveRotation_ = degrees;
   hasMoveRotation_ = true;
 }
 
 void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
+  Stir();
   if (!IsFinite(force)) return;
   if (mode == ForceMode2D::Force) {
     pendingForce_ += force;
@@ -315,6 +331,7 @@ void Rigidbody2D::AddRelativeForce(Vec2 localForce, ForceMode2D mode) {
 }
 
 void Rigidbody2D::AddForceAtPosition(Vec2 force, Vec2 worldPoint, ForceMode2D mode) {
+  Stir();
   if (!IsFinite(force) || !IsFinite(worldPoint)) return;
   if (mode == ForceMode2D::Force) {
     pendingForce_ += force;
@@ -327,6 +344,7 @@ void Rigidbody2D::AddForceAtPosition(Vec2 force, Vec2 worldPoint, ForceMode2D mo
 }
 
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
+  Stir();
   if (!std::isfinite(torque)) return;
   const float radians = torque * math::kDeg2Rad;
   if (mode == ForceMode2D::Force) {
@@ -344,10 +362,30 @@ Vec2 Rigidbody2D::GetPointVelocity(Vec2 worldPoint) const {
 
 bool Rigidbody2D::IsAwake() const { return body_ && body_->IsAwake(); }
 void Rigidbody2D::Sleep() {
+  Stir();
   if (body_) body_->SetAwake(false);
 }
 void Rigidbody2D::WakeUp() {
+  Stir();
   if (body_) body_->SetAwake(true);
+}
+
+void Rigidbody2D::MarkMassDirty() {
+  massDirty_ = true;
+  Stir();
+}
+
+void Rigidbody2D::Stir() const {
+  if (world_) world_->Stir(*this);
+}
+
+bool Rigidbody2D::Settled() const {
+  // Asleep through the whole step with nothing waiting for the next: the loops around the step
+  // would find nothing to do for it until something stirs it.
+  return body_ && !awakeBeforeStep_ && !body_->IsAwake() && !massDirty_ && !hasMoveTarget_ && !hasMoveRotation_ &&
+         !restoreVelocity_ && !restoreAngular_ && pendingForce_.x == 0 && pendingForce_.y == 0 && pendingTorque_ == 0 &&
+         !HasConstraint(constraints_, RigidbodyConstraints2D::FreezePositionX) &&
+         !HasConstraint(constraints_, RigidbodyConstraints2D::FreezePositionY);
 }
 
 bool Rigidbody2D::IsTouching(const Collider2D& collider) const {

@@ -118,7 +118,10 @@ class Rigidbody2D : public Component {
   void CreateBody();
   void ApplyType();
   void EnsureMass();
-  void MarkMassDirty() { massDirty_ = true; }
+  void MarkMassDirty();
+  // Tells the world that this body has something to do in the next step, if it was resting.
+  void Stir() const;
+  bool Settled() const;
   void BeforeStep(float dt);
   void AfterStep();
   void SyncFromTransform();

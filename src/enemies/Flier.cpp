@@ -29,6 +29,7 @@ void Flier::Reflect(TypeBuilder<Flier>& t) {
       .Field("player", &Flier::player)
       .Field("ParticleTrail", &Flier::ParticleTrail)
       .Field("EnemyDiesAudio", &Flier::EnemyDiesAudio)
+      .Field("WakeAudio", &Flier::WakeAudio)
       .Method("CheckDistance", &Flier::CheckDistance)
       .Method("iDied", &Flier::iDied);
 }
@@ -52,6 +53,7 @@ void Flier::CheckDistance() {
   const float d = Vec3::Distance(transform().position(), player->transform().position());
   if (d <= AwakeDistance && !EnemyAwake) {
     EnemyAwake = true;
+    if (WakeAudio) WakeAudio->Play();
     if (ParticleTrail) ParticleTrail->emissionRate = kTrailRate;
   } else if (d > AwakeDistance && EnemyAwake) {
     EnemyAwake = false;

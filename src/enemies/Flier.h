@@ -33,6 +33,7 @@ class Flier : public Component {
   Ref<GameObject> player;
   Ref<ParticleSystem> ParticleTrail;
   Ref<AudioSource> EnemyDiesAudio;
+  Ref<AudioSource> WakeAudio;  // optional: the screech on waking
 
   static constexpr float kCheckEvery = 0.5f;
   static constexpr float kTrailRate = 15;

@@ -24,7 +24,9 @@ void HPFlyDrogon::Reflect(TypeBuilder<HPFlyDrogon>& t) {
 void HPFlyDrogon::Start() {
   flyUp = false;
   player = scene().FindWithTag("Player");
-  SetEnabled(false);
+  // The whole carrier goes off until the scene switches it on (an HPFly line): Start has run by
+  // then, so it flies from where it was placed.
+  gameObject().SetActive(false);
 }
 
 void HPFlyDrogon::Update() {

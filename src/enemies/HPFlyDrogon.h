@@ -2,7 +2,7 @@
 // A harmless flier that crosses the screen leftward carrying a health pickup (shown at Chin). Any
 // blow ("Hit", "Hit2", "DashOver") switches its collider off, hides the carried pickup, drops a
 // copy of CucMau at Pos and sends it climbing away; a second blow finds the collider off. It
-// removes itself once it is more than 25 units left of the hero. Switched off at start; the
+// removes itself once it is more than 25 units left of the hero. Its object switches off at start; the
 // scene switches it on.
 #include "platform/core/Component.h"
 

@@ -16,6 +16,7 @@ void OngDan::Reflect(TypeBuilder<OngDan>& t) {
   t.Field("speed", &OngDan::speed)
       .Field("AwakeDistance", &OngDan::AwakeDistance)
       .Field("EnemyDiesAudio", &OngDan::EnemyDiesAudio)
+      .Field("BuzzAudio", &OngDan::BuzzAudio)
       .Field("PlayerScript", &OngDan::PlayerScript)
       .Field("EnemyAwake", &OngDan::EnemyAwake)
       .Field("EnemyDead", &OngDan::EnemyDead)
@@ -36,7 +37,12 @@ void OngDan::Start() {
 
 void OngDan::CheckDistance() {
   if (!PlayerScript) return;
-  EnemyAwake = Vec3::Distance(transform().position(), PlayerScript->transform().position()) <= AwakeDistance;
+  const bool awake = Vec3::Distance(transform().position(), PlayerScript->transform().position()) <= AwakeDistance;
+  if (awake != EnemyAwake && BuzzAudio && !EnemyDead) {
+    if (awake) BuzzAudio->Play();
+    else BuzzAudio->Stop();
+  }
+  EnemyAwake = awake;
 }
 
 void OngDan::FixedUpdate() {
@@ -61,6 +67,9 @@ void OngDan::OngDatChet() {
   if (EnemyDead) return;
   if (EnemyDiesAudio) EnemyDiesAudio->Play();
   EnemyDead = true;
+  // The scattering swarm stings no more: its tag would still poison the hero for the 2 s it lingers.
+  DisableColliders(gameObject());
+  if (BuzzAudio) BuzzAudio->Stop();
   if (PlayerScript) PlayerScript->NinjaKilledEnemy(transform().position());
   if (AnimatorController) AnimatorController->SetBool("Dead", true);
   scene().Destroy(&gameObject(), 2.0f);

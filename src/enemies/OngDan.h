@@ -1,7 +1,8 @@
 #pragma once
 // An insect swarm: asleep until the hero comes within AwakeDistance (checked every 0.5 s, first
 // after 0.5 s), then it flies straight at him, stinging whoever it touches, until a check finds him
-// further away. Any weapon kills it; it is removed 2 s after dying.
+// further away. Any weapon kills it; it is removed 2 s after dying. The optional BuzzAudio (a loop)
+// sounds only while it is awake, so a sleeping swarm is not heard across the level.
 #include "platform/core/Component.h"
 
 namespace nr {
@@ -19,6 +20,7 @@ class OngDan : public Component {
   float speed = 4;
   float AwakeDistance = 10;
   Ref<AudioSource> EnemyDiesAudio;
+  Ref<AudioSource> BuzzAudio;
   Ref<NinjaMovementScript> PlayerScript;
   bool EnemyAwake = false;
   bool EnemyDead = false;

@@ -12,7 +12,8 @@ void fireball::Reflect(TypeBuilder<fireball>& t) {
 
 void fireball::Start() {
   player = scene().FindWithTag("Player");
-  SetEnabled(false);
+  // Off until the scene switches the object on (a trip wire, a release line).
+  gameObject().SetActive(false);
 }
 
 void fireball::Update() {

@@ -450,7 +450,7 @@ void MainEventsLog::RemoveControl() { Show(PlayCanvas, false); }
 void MainEventsLog::GetControl() { Show(PlayCanvas, true); }
 
 void MainEventsLog::disableMove() {
-  if (NinjaMovementScript* hero = Hero()) hero->Btn_Left_bool = hero->Btn_Right_bool = false;
+  if (NinjaMovementScript* hero = Hero()) hero->StopWalking();
 }
 
 void MainEventsLog::BienHinh(bool xuoi) {

@@ -458,6 +458,14 @@ void NinjaMovementScript::Button_Right_press() {
 
 void NinjaMovementScript::Button_Right_release() { Btn_Right_bool = false; }
 
+void NinjaMovementScript::StopWalking() {
+  Btn_Left_bool = Btn_Right_bool = false;
+  if (!input_) return;
+  auto held = [&](const std::string (&keys)[2]) { return input_->GetKey(keys[0]) || input_->GetKey(keys[1]); };
+  if (held(kRightKeys)) Button_Right_press();
+  else if (held(kLeftKeys)) Button_Left_press();
+}
+
 void NinjaMovementScript::Button_Jump_press() {
   if (!ready_ || dashing || Freezz || Checking) return;
   Jump();

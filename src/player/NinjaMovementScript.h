@@ -185,6 +185,9 @@ class NinjaMovementScript : public Component {
   void Button_Right_release();
   void Button_Jump_press();
   void Button_Jump_release() {}
+  // Lets go of both arrows, except an arrow key the player is holding: a key held through the
+  // level's walk-in runs him as soon as the controls are his.
+  void StopWalking();
 
   void Button_Dash_press();
   void Button_Fi_press();

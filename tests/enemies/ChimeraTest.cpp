@@ -58,5 +58,16 @@ TEST_F(ChimeraTest, ThePacerMirrorsItselfAtEachEnd) {
   EXPECT_EQ(p->transform().localScale().x, sx);
 }
 
+// Its spiked shell is solid and hurts like spikes: walking into it costs health.
+TEST_F(ChimeraTest, ThePacersShellHurtsTheHeroWhoWalksIntoIt) {
+  auto* p = SpawnAs<EnemyOnGround>("EnemyOnGround", {Pos().x + 3, ground - 0.4f});
+  p->speed = 0;
+  const int before = Health();
+  KeyDown("d");
+  ASSERT_TRUE(WaitUntil([&] { return Health() < before || hero->isDieing; }, 3.0));
+  KeyUp("d");
+  EXPECT_LT(heroObject->transform().position().x, p->transform().position().x) << "the shell stopped him";
+}
+
 }  // namespace
 }  // namespace nr::test

@@ -5,6 +5,10 @@
 #include "enemies/Flier.h"
 #include "enemies/HPFlyDrogon.h"
 #include "enemies/fireball.h"
+#include "level/CucMau.h"
+#include "level/HPFly.h"
+#include "platform/anim/Animator.h"
+#include "platform/physics/BoxCollider2D.h"
 #include "platform/fx/ParticleSystem.h"
 
 namespace nr::test {
@@ -95,21 +99,44 @@ TEST_F(FlierTest, TheBigFlierLeavesFourSmallOnesOnTheHerosDiagonals) {
   }
 }
 
-TEST_F(FlierTest, ACarrierStruckTwiceDropsOnePickup) {
+TEST_F(FlierTest, ACarrierStruckTwiceDropsOneHealthPickupThatGivesALife) {
   auto* c = SpawnAs<HPFlyDrogon>("HPFlyDrogon", {Pos().x + 8, Pos().y + 3});
+  const Ref<GameObject> carrier(&c->gameObject());
   Frames(1);
-  EXPECT_FALSE(c->enabled()) << "off until the scene sends it";
-  c->SetEnabled(true);
+  EXPECT_FALSE(carrier->activeSelf()) << "off until the scene sends it";
+  // A release line the hero stands in switches the carrier on, once.
+  GameObject* line = scene().CreateObject("Release");
+  line->transform().SetPosition(heroObject->transform().position());
+  line->AddComponent<BoxCollider2D>()->SetIsTrigger(true);
+  line->AddComponent<HPFly>()->Dragon = carrier.get();
+  Frames(3);
+  ASSERT_TRUE(carrier->activeSelf());
+  EXPECT_FALSE(line->GetComponent<BoxCollider2D>()->enabled());
+  const float x0 = carrier->transform().position().x;
   Frames(10);
-  const float y0 = c->transform().position().y;
-  for (const char* m : {"Hit", "Hit2", "DashOver"}) c->gameObject().SendMessage(m, Vec2{});
+  EXPECT_LT(carrier->transform().position().x, x0) << "it flies left";
+  const float y0 = carrier->transform().position().y;
+  for (const char* m : {"Hit", "Hit2", "DashOver"}) carrier->SendMessage(m, Vec2{});
   Frames(10);
-  int orbs = 0;
-  for (GameObject* go : scene().objects()) orbs += go->activeInHierarchy() && go->name() == "HealthOrb";
-  EXPECT_EQ(orbs, 1);
+  std::vector<GameObject*> orbs;
+  for (GameObject* go : scene().objects())
+    if (go->activeInHierarchy() && go->name() == "HealthOrb") orbs.push_back(go);
+  ASSERT_EQ(orbs.size(), 1u);
+  EXPECT_TRUE(orbs[0]->CompareTag("Soul")) << "the collector takes it as a life";
   EXPECT_TRUE(c->flyUp);
   EXPECT_FALSE(c->Chin->activeSelf());
-  EXPECT_GT(c->transform().position().y, y0) << "it climbs away";
+  EXPECT_GT(carrier->transform().position().y, y0) << "it climbs away";
+  // The orb falls to the ground, where it starts to pulse; walked into, it is one more life.
+  const Ref<GameObject> orb(orbs[0]);
+  auto* pulse = orb->GetComponent<CucMau>();
+  ASSERT_TRUE(pulse && pulse->anim);
+  EXPECT_FALSE(pulse->anim->enabled()) << "still while it falls";
+  ASSERT_TRUE(WaitUntil([&] { return pulse->action; }, 3.0)) << "it lands";
+  EXPECT_TRUE(pulse->anim->enabled());
+  const int lives = hub->Life;
+  orb->transform().SetPosition(heroObject->transform().position() + Vec3{0, 1.5f, 0});
+  ASSERT_TRUE(WaitUntil([&] { return !orb; }, 2.0)) << "collected";
+  EXPECT_EQ(hub->Life, lives + 1);
 }
 
 TEST_F(FlierTest, AFireballIsRemovedOnlyTwentyFiveUnitsBehindTheHero) {
@@ -119,8 +146,9 @@ TEST_F(FlierTest, AFireballIsRemovedOnlyTwentyFiveUnitsBehindTheHero) {
   left->transform().SetRotation(180);
   Frames(1);
   left->GetComponent<fireball>()->flySpeed = 10;
-  left->GetComponent<fireball>()->SetEnabled(true);
-  right->GetComponent<fireball>()->SetEnabled(true);
+  EXPECT_FALSE(left->activeSelf()) << "off until the scene switches it on";
+  left->SetActive(true);
+  right->SetActive(true);
   ASSERT_TRUE(WaitUntil([&] { return left->transform().position().x < Pos().x - 24.8f; }, 4.0));
   EXPECT_TRUE(Alive(left));
   ASSERT_TRUE(WaitUntil([&] { return !Alive(left); }, 0.2));

@@ -1,6 +1,7 @@
 // The insect swarm wakes and sleeps on its 0.5 s checks, chases while awake and stings on contact.
 #include "EnemyFixture.h"
 #include "enemies/OngDan.h"
+#include "platform/audio/AudioSource.h"
 
 namespace nr::test {
 namespace {
@@ -12,8 +13,11 @@ TEST_F(SwarmTest, WakesAtTenUnitsAndSleepsOnlyAtTheNextCheckPastThem) {
   s->speed = 0.5f;
   Frames(1);
   EXPECT_FALSE(s->EnemyAwake);
+  ASSERT_TRUE(s->BuzzAudio);
+  EXPECT_FALSE(s->BuzzAudio->isPlaying()) << "a sleeping swarm is silent";
   Seconds(0.52);
   ASSERT_TRUE(s->EnemyAwake) << "the first check, 0.5 s after start, finds the hero 9.5 units away";
+  EXPECT_TRUE(s->BuzzAudio->isPlaying());
   const float x0 = s->transform().position().x;
   Frames(6);
   EXPECT_LT(s->transform().position().x, x0) << "it flies at the hero";
@@ -24,6 +28,7 @@ TEST_F(SwarmTest, WakesAtTenUnitsAndSleepsOnlyAtTheNextCheckPastThem) {
   EXPECT_LT(s->transform().position().x, Pos().x + 10.5f);
   Seconds(0.5);
   EXPECT_FALSE(s->EnemyAwake);
+  EXPECT_FALSE(s->BuzzAudio->isPlaying());
   const float asleep = s->transform().position().x;
   Seconds(0.2);
   EXPECT_EQ(s->transform().position().x, asleep);
@@ -46,6 +51,22 @@ TEST_F(SwarmTest, StingsOnContactAndAnyWeaponKillsIt) {
     other->gameObject().SendMessage(message, Vec2{});
     EXPECT_TRUE(other->EnemyDead);
   }
+}
+
+TEST_F(SwarmTest, AKilledSwarmStingsNoMoreWhileItLingers) {
+  OngDan* s = SpawnAs<OngDan>("OngDan", {Pos().x + 6, Pos().y});
+  s->speed = 0;
+  Frames(2);
+  s->gameObject().SendMessage("Hit", Vec2{});
+  ASSERT_TRUE(s->EnemyDead);
+  // Carried into the hero while it lingers for its 2 s, it hurts him no more.
+  const Ref<GameObject> dead(&s->gameObject());
+  const int before = Health();
+  dead->transform().SetPosition(heroObject->transform().position());
+  Seconds(1);
+  EXPECT_TRUE(Alive(dead));
+  EXPECT_EQ(Health(), before);
+  EXPECT_FALSE(hero->isDieing);
 }
 
 // The hit box is solid on the enemy hit-box layer, which the hero passes through but shurikens strike.

@@ -90,4 +90,19 @@ TEST_F(HubStartupTest, TheControlsHideDuringTheOpeningFadeAndComeBackAtItsEnd) {
   EXPECT_EQ(hero()->ActiveCheckpoint, hero()->transform().position());
 }
 
+TEST_F(HubStartupTest, AnArrowKeyHeldThroughTheWalkInRunsHimWhenTheControlsComeBack) {
+  for (const char* key : {"Right", "a"}) {
+    SCOPED_TRACE(key);
+    Start();
+    KeyDown(key);
+    Seconds(MainEventsLog::kFadeSeconds + 0.1);
+    const bool right = std::string(key) == "Right";
+    EXPECT_EQ(hero()->Btn_Right_bool, right);
+    EXPECT_EQ(hero()->Btn_Left_bool, !right);
+    KeyUp(key);
+    Frames(2);
+    EXPECT_FALSE(hero()->Btn_Right_bool || hero()->Btn_Left_bool);
+  }
+}
+
 }  // namespace nr::test

@@ -26,7 +26,7 @@ TEST_F(EnemyTestLevelTest, LoadsCleanlyWithEveryEnemyKind) {
   for (const auto& e : rt().events().events()) EXPECT_NE(e.value("kind", ""), "error") << e.dump();
   for (const char* name : {"Actors/Dragon", "Actors/Chimera", "Actors/Caster", "Actors/Gunman", "Actors/Archer",
                            "Actors/Swarm", "Actors/Beetle", "Actors/FlierA", "Actors/FlierB", "Actors/FlierBoss",
-                           "Actors/Carrier", "Actors/Fireball", "Landmarks/FinishGate"})
+                           "Actors/Carrier", "Actors/Fireball", "Actors/Toad", "Actors/FixedDragon", "Landmarks/FinishGate"})
     EXPECT_NE(Find(name), nullptr) << name;
 }
 
@@ -61,6 +61,7 @@ TEST_F(EnemyTestLevelTest, AScriptedRunPassesEveryEnemyToTheFinishGate) {
   EXPECT_TRUE(dragonSaw) << "the dragon noticed him";
   EXPECT_TRUE(swarmWoke) << "the swarm woke";
   EXPECT_TRUE(gunFired) << "the gunman fired";
+  EXPECT_TRUE(Find("Actors/Carrier") == nullptr || Find("Actors/Carrier")->activeSelf()) << "the release line sent the carrier";
 }
 
 }  // namespace

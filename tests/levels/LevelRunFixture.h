@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "GameFixture.h"
+#include "enemies/DragonDie.h"
 #include "enemies/DragonWalk.h"
 #include "enemies/Flier.h"
 #include "enemies/FootSoldier.h"
@@ -231,19 +232,32 @@ class LevelRunFixture : public GameFixture {
                                          << wallJumps << " wall jumps";
   }
 
-  // Whether the enemy at `path` (a soldier, the bomb thrower, a dragon, a caster, a shooter, a swarm
-  // or a flier) is dead or gone.
+  // Whether the enemy (a soldier, the bomb thrower, a dragon, the caster, a shooter, the swarm or a
+  // flier) at `path` is dead or gone.
   bool Dead(const std::string& path) {
     GameObject* o = Find(path);
-    if (!o) return true;
+    if (!o || !o->activeInHierarchy()) return true;
     if (auto* s = o->GetComponent<FootSoldier>()) return s->EnemyDead;
     if (auto* t = o->GetComponent<LinhNemBom>()) return t->EnemyDead;
     if (auto* d = o->GetComponent<DragonWalk>()) return d->EnemyDead;
+    if (auto* d = o->GetComponent<DragonDie>()) return d->EnemyDead;
     if (auto* c = o->GetComponent<WaveHit>()) return c->EnemyDead;
     if (auto* l = o->GetComponent<LineShooter>()) return !l->alive;
     if (auto* w = o->GetComponent<OngDan>()) return w->EnemyDead;
     if (auto* f = o->GetComponent<Flier>()) return f->EnemyDead;
     return true;
+  }
+  float XOf(const std::string& path) {
+    GameObject* o = Find(path);
+    return o ? o->transform().position().x : 0;
+  }
+
+  // Stands still until `ready` holds (a pacer has turned away, a fireball has come close).
+  ::testing::AssertionResult WaitFor(const std::function<bool()>& ready, const char* what, double seconds = 10) {
+    Hold(0);
+    if (Until(ready, [] {}, seconds)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "waiting for " << what << ": at (" << X() << ", " << Y() << "), health "
+                                         << health->currentHealth;
   }
 
   // Walks toward the enemy at `path` until it is within `reach`, then dashes through it; the dash
@@ -304,6 +318,29 @@ class LevelRunFixture : public GameFixture {
     if (ok) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "shooting from x " << standX << ": " << throws << " throws, stood at ("
                                          << X() << ", " << Y() << "), health " << health->currentHealth;
+  }
+
+  // Stops at `standX`, faces the enemy and dashes into it (the dash kills what it strikes).
+  ::testing::AssertionResult DashInto(float standX, const char* enemy, bool facingRight = true) {
+    if (auto r = StepTo(standX); !r) return r;
+    FaceRight(facingRight);
+    Tap("l");
+    if (Until([&] { return Dead(enemy); }, [] {}, 1.0)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "dashing into " << enemy << " from x " << standX << ": at (" << X() << ", " << Y()
+                                         << "), health " << health->currentHealth;
+  }
+
+  // Waits where he stands for the woken flier to come within `near` units, jumps and comes down on
+  // it, steering over it, until it is dead.
+  ::testing::AssertionResult Stomp(const char* flier, float near = 2.0f) {
+    Hold(0);
+    auto dx = [&] { return XOf(flier) - X(); };
+    if (!Until([&] { return Dead(flier) || std::fabs(dx()) < near; }, [] {}, 10))
+      return ::testing::AssertionFailure() << flier << " never came; the hero is at (" << X() << ", " << Y() << ")";
+    Tap("Space");
+    if (Until([&] { return Dead(flier); }, [&] { Steer(XOf(flier)); }, 3)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "stomping " << flier << ": at (" << X() << ", " << Y() << "), health "
+                                         << health->currentHealth;
   }
 
   int lessonsRead = 0;

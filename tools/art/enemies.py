@@ -234,13 +234,56 @@ def carrier(frame, carrying=True):
     return svg
 
 
-def health_orb():
+def health_orb(glow=0.0):
+    """The red cross orb; `glow` (0..1) swells its halo for the dropped orb's pulse."""
     svg = Svg(64, 64)
+    svg.circle((32, 32), 26 + glow * 5, P.HEALTH_ORB.light, opacity=0.15 + glow * 0.25)
     svg.circle((32, 32), 28, P.HEALTH_ORB.shadow, opacity=0.3)
     svg.circle((32, 32), 20, P.HEALTH_ORB.base, P.INK, 2.5)
     svg.rect(27, 20, 10, 24, P.WHITE)
     svg.rect(20, 27, 24, 10, P.WHITE)
     svg.circle((25, 24), 4, P.HEALTH_ORB.light)
+    return svg
+
+
+def leaper(pose):
+    """The leaping launcher 160x120, soles on y = 112: a horned moss toad, crouched (0), pushing off
+    (1) or stretched in the air (2)."""
+    svg = Svg(160, 120)
+    crouch, stretch = (1.0, 0.0) if pose == 0 else ((0.4, 0.3) if pose == 1 else (0.0, 1.0))
+    by = 70 + crouch * 12 - stretch * 14
+    # hind legs: folded under the body when crouched, trailing behind in the air
+    for hip, side in (((52, by + 14), 0), ((62, by + 18), 1)):
+        tone = P.LEAPER.shadow if side == 0 else P.LEAPER.base
+        if stretch > 0.5:
+            leg(svg, hip, -120, 46, P.LEAPER, 12)
+        else:
+            knee = (hip[0] - 26 + stretch * 10, hip[1] + 6 - crouch * 4)
+            svg.line(hip, knee, P.INK, 16 + rig.OUT)
+            svg.line(hip, knee, tone, 16)
+            foot = (knee[0] + 30, 110)
+            svg.line(knee, foot, P.INK, 10 + rig.OUT)
+            svg.line(knee, foot, tone, 10)
+            svg.ellipse((foot[0] + 6, foot[1]), 12, 4, P.LEAPER.shadow, P.INK, 2)
+    blob(svg, [(28, by + 10), (50, by - 22), (100, by - 28), (136, by - 8), (128, by + 20), (60, by + 28)], P.LEAPER)
+    svg.path(Path().smooth([(64, by + 22), (100, by + 14), (126, by + 18), (100, by + 26)]).d(), P.LEAPER_BELLY.base)
+    for x in (58, 78, 98):  # warts along the back
+        svg.circle((x, by - 18 + abs(x - 78) * 0.12), 4, P.LEAPER.light, P.INK, 1.5)
+    svg.path(Path().poly([(112, by - 22), (118, by - 46), (124, by - 20)]).d(), P.BONE.base, P.INK, 2)
+    eye(svg, (122, by - 12), 6)
+    svg.line((118, by + 6), (138, by + 2), P.INK, 3)
+    if stretch < 0.5:  # front legs planted
+        leg(svg, (112, by + 16), 8, 110 - by - 16, P.LEAPER, 10)
+    else:
+        leg(svg, (118, by + 12), 70, 30, P.LEAPER, 10)
+    return svg
+
+
+def landing_shadow():
+    """Where the leaper will come down: a dark ring with a red rim, 120x40."""
+    svg = Svg(120, 40)
+    svg.ellipse((60, 20), 56, 16, P.INK, opacity=0.35)
+    svg.ellipse((60, 20), 44, 11, None, P.HEALTH_ORB.shadow, 3)
     return svg
 
 
@@ -309,4 +352,9 @@ def build():
     yield "enemies/flier_b_sleep", flier(P.FLIER_B, 100, 0, horns=True, awake=False)
     yield "enemies/flier_boss_sleep", flier(P.FLIER_BOSS, 200, 0, horns=True, awake=False)
     yield "enemies/health_orb", health_orb()
+    for i, glow in enumerate((0.0, 0.5, 1.0)):
+        yield f"enemies/health_orb_{i}", health_orb(glow)
+    for i in range(3):
+        yield f"enemies/leaper_{i}", leaper(i)
+    yield "enemies/leaper_landing", landing_shadow()
     yield from chimera_parts()

@@ -154,4 +154,6 @@ FLIER_A = Tone("#4a6fc4", "#2e4a8c", "#86a8f0")
 FLIER_B = Tone("#c44a8a", "#8c2e60", "#f086bc")
 FLIER_BOSS = Tone("#2f2a4a", "#1b1830", "#5a5282")
 CARRIER = Tone("#7ac4a0", "#4e8e70", "#b8f0d2")
+LEAPER = Tone("#7a8a34", "#52601f", "#b4c45a")       # the leaping moss toad
+LEAPER_BELLY = Tone("#e4d6a0", "#b8a86e", "#fff4cc")
 HEALTH_ORB = Tone("#ff4a6a", "#c42a48", "#ffb0c0")

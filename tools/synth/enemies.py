@@ -127,6 +127,22 @@ def fireball_whoosh():
     return normalize(fade(mul(svf(noise(dur, rng), 500.0, q=1.2, cutoff_end=1500.0), perc(dur, 0.1, 0.35))), 0.7)
 
 
+def leaper_leap():
+    """The toad pushing off: a throaty croak gliding up into a rush of air."""
+    rng = Rng(1391)
+    croak = mul(fm(0.35, 180.0, 2.0, 1.5, 0.8, 260.0), perc(0.35, 0.005, 0.18))
+    rush = mul(svf(noise(0.5, rng), 600.0, q=1.0, cutoff_end=1800.0), perc(0.5, 0.08, 0.3))
+    return normalize(fade(mix((croak, 1.0), (rush, 0.5, 0.1))), 0.8)
+
+
+def leaper_land():
+    """The toad coming down: a heavy wet thud."""
+    rng = Rng(1397)
+    thud = mul(lowpass(noise(0.4, rng), 200.0), perc(0.4, 0.001, 0.12))
+    body = mul(tone(0.4, 90.0, 45.0), perc(0.4, 0.002, 0.2))
+    return normalize(mix((thud, 1.0), (body, 0.8)), 0.85)
+
+
 def build():
     return [("enemies/dragon_fire", dragon_fire, ()), ("enemies/dragon_die", dragon_die, ()),
             ("enemies/caster_charge", caster_charge, ()), ("enemies/caster_cast", caster_cast, ()),
@@ -135,4 +151,5 @@ def build():
             ("enemies/gunman_die", shooter_die, (True,)), ("enemies/archer_die", shooter_die, (False,)),
             ("enemies/swarm_buzz", swarm_buzz, ()), ("enemies/swarm_die", swarm_die, ()),
             ("enemies/flier_wake", flier_wake, ()), ("enemies/flier_die", flier_die, ()),
-            ("enemies/carrier_drop", carrier_drop, ()), ("enemies/fireball_whoosh", fireball_whoosh, ())]
+            ("enemies/carrier_drop", carrier_drop, ()), ("enemies/fireball_whoosh", fireball_whoosh, ()),
+            ("enemies/leaper_leap", leaper_leap, ()), ("enemies/leaper_land", leaper_land, ())]

@@ -59,9 +59,24 @@ void DragonWalk::Start() {
   PlayerScript = FindHero(scene());
   mainEvent = FindHub(scene());
   if (mainEvent) crit = mainEvent->crit;
+  KeepBordersInPlace();
   target = boderInL;
   if (MySpriteOBJ) MySpriteOriginalScale = MySpriteOBJ->transform().localScale();
   Face(true);
+}
+
+// The prefab carries default borders as its own children; left there they would walk along with
+// the dragon, which would then never reach one and turn. They stay where the level put them.
+void DragonWalk::KeepBordersInPlace() {
+  for (const Ref<GameObject>* border : {&boderInL, &boderInR, &boderOutL, &boderOutR}) {
+    GameObject* b = border->get();
+    if (!b) continue;
+    for (Transform* t = b->transform().parent(); t; t = t->parent()) {
+      if (t != &transform()) continue;
+      b->transform().SetParent(transform().parent(), true);
+      break;
+    }
+  }
 }
 
 void DragonWalk::Face(bool right) {

@@ -62,6 +62,7 @@ class DragonWalk : public Component {
   void iDied();
 
  private:
+  void KeepBordersInPlace();
   void Face(bool right);
   void TurnToward(float x);
   bool FacingRight() const { return dir.x > 0; }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "level/StoryTexts.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"

@@ -1,5 +1,7 @@
 // The dragons' damage rules: shurikens do nothing, a golden shuriken or the sword costs a hit point
 // or kills on a critical roll, a dash kills; the dead stay where they fell.
+#include <algorithm>
+
 #include "EnemyFixture.h"
 #include "enemies/DragonDie.h"
 #include "enemies/DragonWalk.h"
@@ -70,6 +72,22 @@ TEST_F(DragonTest, AWalkingDragonChasesAndBitesAnUnprotectedHero) {
       << "the dragon's blow lands " << d->transform().position().x << "," << d->transform().position().y << " hero "
       << Pos().x << "," << Pos().y << " sees " << d->canSeePlayer << " attacking " << d->attacking;
   EXPECT_TRUE(d->canSeePlayer || d->attacking);
+}
+
+TEST_F(DragonTest, AWalkingDragonWithThePrefabsOwnBordersPatrolsWhereItWasPut) {
+  const float x0 = Pos().x + 15;  // beyond its watch band
+  DragonWalk* d = SpawnAs<DragonWalk>("DragonWalk", {x0, ground + 0.5f});
+  ASSERT_TRUE(d);
+  float lo = x0, hi = x0;
+  for (int f = 0; f < 900; ++f) {
+    Frames(1);
+    lo = std::min(lo, d->transform().position().x);
+    hi = std::max(hi, d->transform().position().x);
+  }
+  EXPECT_NEAR(d->boderInL->transform().position().x, x0 - 3, 0.01f) << "the borders stayed put";
+  EXPECT_GE(lo, x0 - 3.2f);
+  EXPECT_LE(hi, x0 + 3.2f);
+  EXPECT_GT(hi - lo, 4.0f) << "it walks from end to end";
 }
 
 }  // namespace

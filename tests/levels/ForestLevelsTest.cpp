@@ -44,8 +44,8 @@ TEST_F(Rung2, EachForestLevelLoadsCleanlyInItsPlaceInTheChain) {
   struct Case {
     const char* name;
     int index;
-    const char* next;  // Rung4's next level (the mountains) is not built yet
-  } cases[] = {{"Rung1", 16, "Rung2"}, {"Rung2", 17, "Rung3"}, {"Rung3", 18, "Rung4"}, {"Rung4", 19, ""}};
+    const char* next;
+  } cases[] = {{"Rung1", 16, "Rung2"}, {"Rung2", 17, "Rung3"}, {"Rung3", 18, "Rung4"}, {"Rung4", 19, "Nui1"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const size_t errors = rt().events().Count("error");

@@ -19,6 +19,8 @@
 #include "enemies/LinhNemBom.h"
 #include "enemies/OngDan.h"
 #include "enemies/WaveHit.h"
+#include "level/Checkpoint.h"
+#include "level/CongChao.h"
 #include "level/GuideTrigger.h"
 #include "level/MainEventsLog.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -70,6 +72,35 @@ class LevelRunFixture : public GameFixture {
     return false;
   }
 
+  // Loads the level from the build list, checks its build index and that it starts without a logged
+  // error, and returns its hub.
+  MainEventsLog* LoadCleanly(int buildIndex) {
+    LoadScene(sceneName_);
+    EXPECT_EQ(scene().buildIndex(), buildIndex);
+    Frames(3);
+    for (const auto& e : rt().events().events()) EXPECT_NE(e.value("kind", ""), "error") << e.dump();
+    auto* hub = Find("MainEventLog")->GetComponent<MainEventsLog>();
+    EXPECT_EQ(hub->currentLevel, sceneName_);
+    return hub;
+  }
+
+  // The end of a winning run: the scrolls taken, every checkpoint listed passed, the finish gate
+  // passed and the hero alive.
+  void ExpectWon(std::initializer_list<const char*> checkpoints, int scrolls = 3) {
+    EXPECT_EQ(Find("MainEventLog")->GetComponent<MainEventsLog>()->newScroll, scrolls);
+    for (const char* mark : checkpoints) EXPECT_TRUE(Get<Checkpoint>(mark)->action) << mark << " was passed";
+    EXPECT_TRUE(Get<CongChao>("Landmarks/FinishGate")->sended);
+    EXPECT_FALSE(hero->isDieing);
+  }
+
+  // Shoots the swarm at `path` from `standX` and waits until it is gone: a dead swarm stings until
+  // it is removed.
+  ::testing::AssertionResult ShootSwarm(float standX, const char* path) {
+    if (auto r = ShootFrom(standX, {path}); !r) return r;
+    if (Until([&] { return Find(path) == nullptr; }, [&] { Hold(0); }, 3)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << path << " was never removed";
+  }
+
   float X() const { return heroObject->transform().position().x; }
   float Y() const { return heroObject->transform().position().y; }
   float RaftX(const char* path) { return Find(path)->transform().position().x; }
@@ -113,6 +144,13 @@ class LevelRunFixture : public GameFixture {
     return o && o->activeInHierarchy();
   }
 
+  // Whether a fire shrine's flame jets are burning anywhere in the level.
+  bool JetsBurning() {
+    for (GameObject* o : scene().objects())
+      if (o->name().find("FlameJetTemplate") != std::string::npos && o->activeInHierarchy()) return true;
+    return false;
+  }
+
   // Stands still until `live` has held and then stopped holding: a timed trap has just struck.
   ::testing::AssertionResult WaitOut(const std::function<bool()>& live, const char* what) {
     Hold(0);
@@ -123,7 +161,8 @@ class LevelRunFixture : public GameFixture {
 
   ::testing::AssertionResult RunTo(float x) {
     if (Until([&] { return X() >= x; }, [&] { Hold(1); }, 20)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "running to x " << x << " stopped at (" << X() << ", " << Y() << ")";
+    return ::testing::AssertionFailure() << "running to x " << x << " stopped at (" << X() << ", " << Y() << "), health "
+                                         << health->currentHealth << (hero->isDieing ? ", dying" : "");
   }
 
   // Walks either way to `x` and stops there, for a run-up.
@@ -219,6 +258,21 @@ class LevelRunFixture : public GameFixture {
     if (Until(ready, [] {}, seconds)) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "waiting for " << what << ": at (" << X() << ", " << Y() << "), health "
                                          << health->currentHealth;
+  }
+
+  // Walks toward the enemy at `path` until it is within `reach`, then dashes through it; the dash
+  // kills what it passes.
+  ::testing::AssertionResult DashThrough(const std::string& path, float reach = 5.5f) {
+    GameObject* enemy = Find(path);
+    if (!enemy) return ::testing::AssertionFailure() << "no enemy " << path;
+    const Ref<GameObject> ref(enemy);
+    if (!Until([&] { return !ref || ref->transform().position().x - X() < reach; }, [&] { Hold(1); }, 20))
+      return ::testing::AssertionFailure() << "walking up to " << path << " stopped at (" << X() << ", " << Y() << ")";
+    Hold(1);
+    Tap("l");
+    if (Until([&] { return Dead(path) && !hero->dashing; }, [] {}, 1.5)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "dashing through " << path << ": at (" << X() << ", " << Y()
+                                         << "), health " << health->currentHealth;
   }
 
   // Walks up to the container at `path` and breaks it with the sword.

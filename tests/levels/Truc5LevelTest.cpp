@@ -16,12 +16,6 @@ namespace {
 class Truc5LevelTest : public LevelRunFixture {
  protected:
   Truc5LevelTest() : LevelRunFixture("Truc5") {}
-
-  bool JetsBurning() {
-    for (GameObject* o : scene().objects())
-      if (o->name().find("FlameJetTemplate") != std::string::npos && o->activeInHierarchy()) return true;
-    return false;
-  }
 };
 
 TEST_F(Truc5LevelTest, LoadsCleanlyWithItsTrapsWired) {

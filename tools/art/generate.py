@@ -18,6 +18,8 @@ import costumes  # noqa: E402
 import death  # noqa: E402
 import disguise  # noqa: E402
 import forest  # noqa: E402
+import mountain  # noqa: E402
+import scenery  # noqa: E402
 import enemies  # noqa: E402
 import fx  # noqa: E402
 import hero  # noqa: E402
@@ -33,7 +35,8 @@ import tiles  # noqa: E402
 import traps  # noqa: E402
 import ui  # noqa: E402
 
-MODULES = [hero, death, soldiers, fx, props, pickups, landmarks, traps, disguise, ui, tiles, backgrounds, forest, menu, costumes, enemies, story, orochi, summit]
+MODULES = [hero, death, soldiers, fx, props, pickups, landmarks, traps, disguise, ui, tiles, backgrounds, forest, mountain, scenery, menu,
+           costumes, enemies, story, orochi, summit]
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 

@@ -139,6 +139,7 @@ def tinted(color, t, ink=None, eye=None, tones=None):
     finally:
         g.update(saved)
 
+
 # ---- enemies of the forest and mountain chapters ----
 DRAGON = Tone("#3f8f5a", "#2a6340", "#7ccf7a")       # walking dragon scales
 DRAGON_BELLY = Tone("#e9c77a", "#c29a4f", "#fff0b8")

@@ -374,6 +374,78 @@ TUNES = {
                      (4, "lift", "B2", ("bass", "koto", "pad")),
                      (4, "light", "a", ("bass", "pad"))],
     },
+    # Chapter 3, the snowbound mountains at dawn: Hirajoshi on D, slow and cold, a high koto
+    # tremolo like falling snow, a far odaiko and gong, the flute's long notes over an open pad.
+    "music/nui_theme_0": {
+        "bpm": 78, "bars": 20, "root": 146.83, "scale": "hirajoshi", "seed": 8500,
+        "range": (3, 10), "start": 4, "home": 5, "breath": 0.45, "flute_vel": 0.42,
+        "progression": (0, 0, -2, -1, 0, 2, -1, 0),
+        "ostinato": ((0, 5, 0.25), (0.25, 7, 0.25), (0.5, 5, 0.25), (0.75, 7, 0.25), (1, 4, 1.0),
+                     (2, 5, 0.25), (2.25, 8, 0.25), (2.5, 5, 0.25), (2.75, 8, 0.25), (3, 3, 1.0)),
+        "koto_octave": 1, "koto_vel": 0.22, "koto_bright": 0.7,
+        "bassline": ((0, 0, 3.0), (3, -1, 1.0)),
+        "bass_octave": -1, "bass_vel": 0.32,
+        "chord": (0, 2, 4), "pad_vel": 0.28, "pad_octave": 0,
+        "drums": {
+            "light": ["L...............", "g..............."],
+            "full": ["L.......L...d...", "....k.......k...", "g..............."],
+            "lift": ["L.....d.L...d.d.", "..k...k...k...k.", "s...s...s...s.s.", "g.......g......."],
+        },
+        "sections": [(4, "light", None, ("koto", "pad")),
+                     (4, "full", "A", ("koto", "bass", "pad")),
+                     (4, "lift", "B", ("koto", "bass", "pad")),
+                     (4, "full", "A2", ("koto", "bass")),
+                     (4, "light", "a", ("koto", "pad"))],
+    },
+    # The climb to the summit (the last levels): Kumoi on E, a pressing shamisen, drums building.
+    "music/nui_theme_1": {
+        "bpm": 116, "bars": 24, "root": 164.81, "scale": "kumoi", "seed": 9000,
+        "range": (3, 10), "start": 5, "home": 5, "rhythms": FLOWING,
+        "progression": (0, 0, -2, -1, 0, 1, -1, 0),
+        "ostinato": ((0, 0, 0.5), (0.5, 3, 0.5), (1, 5, 0.5), (1.5, 3, 0.5), (2, 4, 0.75), (2.75, 2, 0.75),
+                     (3.5, 0, 0.5)),
+        "koto_vel": 0.26, "koto_bright": 0.6,
+        "bassline": ((0, 0, 0.5), (0.5, 0, 0.5), (1, 2, 0.5), (1.5, 0, 0.5), (2, -1, 0.75), (3, 0, 1.0)),
+        "bass_vel": 0.44, "drum_gain": 1.05,
+        "drums": {
+            "light": ["L.......L.......", "s...s...s...s.s."],
+            "full": ["D..D..d.D..d.D..", "s.ss.ss.s.ss.s.s", "....k.......k..."],
+            "lift": ["L..D..D.L..D.D.d", "s.sss.s.s.sss.ss", "..k...k...k...k.", "g.......g......."],
+        },
+        "sections": [(4, "light", None, ("bass", "koto")),
+                     (4, "full", "A", ("bass", "koto")),
+                     (4, "full", "A2", ("bass", "koto", "pad")),
+                     (4, "lift", "B", ("bass", "koto")),
+                     (4, "lift", "B2", ("bass", "koto", "pad")),
+                     (4, "full", "a", ("bass", "koto"))],
+    },
+    # The summit (the final level): In scale on A, the fastest and darkest, a taiko ensemble
+    # pounding under a driving koto, the flute crying high over a low pad.
+    "music/fin_theme": {
+        "bpm": 132, "bars": 32, "root": 110.0, "scale": "in", "seed": 10000,
+        "range": (4, 11), "start": 5, "home": 5, "rhythms": FLOWING, "flute_vel": 0.44,
+        "progression": (0, 0, 1, -1, 0, 0, -2, -1),
+        "ostinato": ((0, 0, 0.5), (0.5, 2, 0.5), (1, 3, 0.5), (1.5, 2, 0.5), (2, 5, 0.5), (2.5, 3, 0.5),
+                     (3, 2, 0.5), (3.5, 1, 0.5)),
+        "koto_vel": 0.3, "koto_bright": 0.6,
+        "bassline": ((0, 0, 0.5), (0.5, 0, 0.5), (1, 0, 0.5), (1.5, 1, 0.5), (2, 0, 0.5), (2.5, 0, 0.5),
+                     (3, -1, 1.0)),
+        "bass_vel": 0.46, "bass_octave": 0, "drum_gain": 1.1,
+        "pad_vel": 0.22, "pad_octave": -1,
+        "drums": {
+            "light": ["L.......L...L...", "....k.......k..."],
+            "full": ["D..D..D.D..D.DD.", "s.s.s.s.s.s.s.s.", "....k.......k..."],
+            "lift": ["L..D..D.L..D.D.D", "s.sss.s.s.sss.ss", "..k...k...k...k.", "g.......g......."],
+        },
+        "sections": [(4, "light", None, ("koto", "pad")),
+                     (4, "full", None, ("koto", "bass")),
+                     (4, "full", "A", ("koto", "bass")),
+                     (4, "full", "A2", ("koto", "bass", "pad")),
+                     (4, "lift", "B", ("koto", "bass")),
+                     (4, "lift", "B2", ("koto", "bass", "pad")),
+                     (4, "full", "A", ("koto", "bass")),
+                     (4, "lift", "a", ("koto", "bass", "pad"))],
+    },
     # The boss on the mountain top: In scale on C#, the fastest tune, a pounding odaiko and gong
     # under a relentless low koto ostinato and a shrill flute.
     "music/boss_theme": {

@@ -21,6 +21,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import fx  # noqa: E402
 import hero  # noqa: E402
 import instruments  # noqa: E402
+import mountain  # noqa: E402
 import music  # noqa: E402
 import orochi  # noqa: E402
 import traps  # noqa: E402
@@ -30,7 +31,7 @@ import voice  # noqa: E402
 from dsp import SR  # noqa: E402
 from wav import write_wav  # noqa: E402
 
-MODULES = [music, hero, voice, fx, traps, ui, enemies, orochi]  # music first: the longest renders start early
+MODULES = [music, hero, voice, fx, traps, ui, enemies, orochi, mountain]  # music first: the longest renders start early
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 DEFAULT_OUT = os.path.join(ROOT, "content", "sounds")
 

@@ -1,0 +1,11 @@
+#include "effects/AutoDestruc.h"
+
+#include "platform/core/Scene.h"
+
+namespace nr {
+
+void AutoDestruc::Reflect(TypeBuilder<AutoDestruc>&) {}
+
+void AutoDestruc::Start() { scene().Destroy(&gameObject(), kSeconds); }
+
+}  // namespace nr

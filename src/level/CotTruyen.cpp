@@ -4,6 +4,7 @@
 
 #include "level/LevelTextTranslator.h"
 #include "level/StoryTexts.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 #include "platform/store/PrefStore.h"
@@ -16,6 +17,7 @@ void CotTruyen::Reflect(TypeBuilder<CotTruyen>& t) {
   t.Field("lang", &CotTruyen::lang)
       .Field("myNewFont", &CotTruyen::myNewFont)
       .Field("loadingPanel", &CotTruyen::loadingPanel)
+      .Field("themeAudioSource", &CotTruyen::themeAudioSource)
       .Field("canSkip", &CotTruyen::canSkip)
       .Method("FinishStoryAnimation", &CotTruyen::FinishStoryAnimation);
 }
@@ -27,6 +29,7 @@ void CotTruyen::Start() {
     store.SetInt(kDefaultDisguise, 1);
     store.Save();
   }
+  if (AudioSource* theme = themeAudioSource.get(); theme && !story::MusicOn(scene())) theme->Stop();
   lang = story::StoredLanguage(scene());
   if (lang != LevelTextTranslator::kRussian && lang != LevelTextTranslator::kGerman) return;
   myNewFont = runtime().resources().Get<Font>(lang == LevelTextTranslator::kRussian ? "Kashima" : "Neu");

@@ -3,11 +3,13 @@
 // tree stump, for a player who came here before the main menu ever ran), reads the language and,
 // in Russian or German, gives every text of the scene (shown or not) the language's font and its
 // line of the story. The animation's last event (and a skip) calls FinishStoryAnimation, which
-// goes on to the main menu behind the loading panel, once.
+// goes on to the main menu behind the loading panel, once. Its tune keeps quiet when the player has
+// switched the music off.
 #include "platform/core/Component.h"
 
 namespace nr {
 
+class AudioSource;
 class Font;
 
 class CotTruyen : public Component {
@@ -22,6 +24,7 @@ class CotTruyen : public Component {
   int lang = 0;
   Font* myNewFont = nullptr;
   Ref<GameObject> loadingPanel;
+  Ref<AudioSource> themeAudioSource;  // silent when the player turned the music off
   bool canSkip = false;
 
   void Start() override;

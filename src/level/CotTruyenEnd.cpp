@@ -25,6 +25,7 @@ void CotTruyenEnd::Reflect(TypeBuilder<CotTruyenEnd>& t) {
 }
 
 void CotTruyenEnd::Start() {
+  if (AudioSource* theme = themeAudioSource.get(); theme && !story::MusicOn(scene())) theme->Stop();
   lang = story::StoredLanguage(scene());
   std::vector<Text*> texts;
   Text::CollectAll(scene(), texts);
@@ -33,7 +34,7 @@ void CotTruyenEnd::Start() {
 
 void CotTruyenEnd::Play(AudioClip* clip) {
   AudioSource* source = themeAudioSource.get();
-  if (!source || !clip) return;
+  if (!source || !clip || !story::MusicOn(scene())) return;
   source->clip = clip;
   source->Play();
 }

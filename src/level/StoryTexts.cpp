@@ -66,4 +66,6 @@ bool TranslateEnding(Text& text, int language) { return Apply(kEnding, text, lan
 
 int StoredLanguage(Scene& scene) { return prefs::CreateInt(scene.runtime().prefs(), "Language", LevelTextTranslator::kEnglish); }
 
+bool MusicOn(Scene& scene) { return scene.runtime().prefs().GetInt("MusicOn", 1) == 1; }
+
 }  // namespace nr::story

@@ -19,6 +19,8 @@ bool TranslateEnding(Text& text, int language);
 
 // Reads "Language" (creating it with 0 when missing).
 int StoredLanguage(Scene& scene);
+// Whether the player leaves the theme music on ("MusicOn" 1, also when never set).
+bool MusicOn(Scene& scene);
 
 }  // namespace story
 }  // namespace nr

@@ -142,6 +142,20 @@ TEST_F(StoryScenesTest, TheEndingChangesItsTuneSpeaksGermanAndGoesHomeByItself) 
   EXPECT_EQ(scene().name(), "Select") << "the credits' end returns to the menu";
 }
 
+TEST_F(StoryScenesTest, BothStoriesKeepQuietWhenTheMusicIsSwitchedOff) {
+  for (const char* story : {"cot1", "cotend"}) {
+    SCOPED_TRACE(story);
+    prefs().SetInt("MusicOn", 0);
+    Open(story, 0);
+    EXPECT_FALSE(Get<AudioSource>("Theme")->isPlaying());
+    Seconds(20);  // past the ending's changes of tune
+    EXPECT_FALSE(Get<AudioSource>("Theme")->isPlaying());
+  }
+  prefs().SetInt("MusicOn", 1);
+  Open("cot1", 0);
+  EXPECT_TRUE(Get<AudioSource>("Theme")->isPlaying()) << "on, the opening's tune plays";
+}
+
 TEST_F(StoryScenesTest, BackToMainGoesHomeKeepingTheLevels) {
   prefs().SetInt("Truc2", 1);
   Open("cotend", 0);

@@ -111,7 +111,7 @@ def opening():
         "states": [{"name": "Story", "clip": "story"}],
     }
     story = story_root([{"type": "Animator", "fields": {"controller": "story_opening"}},
-                        {"type": "CotTruyen", "fields": {"loadingPanel": "Canvas/Loading"}},
+                        {"type": "CotTruyen", "fields": {"loadingPanel": "Canvas/Loading", "themeAudioSource": "Theme"}},
                         {"type": "bbb"}], pictures, captions)
     skip = U.obj("Skip", [U.rect((1, 1), (-150, -60), (220, 70)),
                           {"type": "ScriptSkipAnim", "fields": {"SkipBtn": "Canvas/Skip/Button",

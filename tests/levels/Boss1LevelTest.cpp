@@ -30,12 +30,7 @@ class Boss1LevelTest : public LevelRunFixture {
 };
 
 TEST_F(Boss1LevelTest, LoadsCleanlyInTheSummitsArtAndMusic) {
-  LoadScene("Boss1");
-  EXPECT_EQ(scene().buildIndex(), 51);
-  Frames(3);
-  for (const auto& e : rt().events().events()) EXPECT_NE(e.value("kind", ""), "error") << e.dump();
-  auto* hub = Find("MainEventLog")->GetComponent<MainEventsLog>();
-  EXPECT_EQ(hub->currentLevel, "Boss1");
+  auto* hub = LoadCleanly(51);
   EXPECT_TRUE(hub->lvBoss);
   const SpriteRenderer* sky = Get<SpriteRenderer>("Sky");
   ASSERT_TRUE(sky && sky->sprite);

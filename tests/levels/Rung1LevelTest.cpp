@@ -20,12 +20,7 @@ class Rung1LevelTest : public LevelRunFixture {
 };
 
 TEST_F(Rung1LevelTest, LoadsCleanlyInTheForestsArtAndMusic) {
-  LoadScene("Rung1");
-  EXPECT_EQ(scene().buildIndex(), 16);
-  Frames(3);
-  for (const auto& e : rt().events().events()) EXPECT_NE(e.value("kind", ""), "error") << e.dump();
-  auto* hub = Find("MainEventLog")->GetComponent<MainEventsLog>();
-  EXPECT_EQ(hub->currentLevel, "Rung1");
+  auto* hub = LoadCleanly(16);
   EXPECT_EQ(hub->nextLevel, "Rung2");
   const SpriteRenderer* sky = Get<SpriteRenderer>("Sky");
   ASSERT_TRUE(sky && sky->sprite);

@@ -23,12 +23,7 @@ class Truc1LevelTest : public LevelRunFixture {
 };
 
 TEST_F(Truc1LevelTest, LoadsCleanlyWithItsLandmarks) {
-  LoadScene("Truc1");
-  EXPECT_EQ(scene().buildIndex(), 1);
-  Frames(3);
-  for (const auto& e : rt().events().events()) EXPECT_NE(e.value("kind", ""), "error") << e.dump();
-  auto* hub = Find("MainEventLog")->GetComponent<MainEventsLog>();
-  EXPECT_EQ(hub->currentLevel, "Truc1");
+  auto* hub = LoadCleanly(1);
   EXPECT_EQ(hub->nextLevel, "Truc2");
   auto* raft = Get<MovingPlatform>("Props/Raft");
   ASSERT_NE(raft, nullptr);

@@ -17,12 +17,7 @@ class Truc2LevelTest : public LevelRunFixture {
 };
 
 TEST_F(Truc2LevelTest, LoadsCleanlyWithItsLandmarks) {
-  LoadScene("Truc2");
-  EXPECT_EQ(scene().buildIndex(), 2);
-  Frames(3);
-  for (const auto& e : rt().events().events()) EXPECT_NE(e.value("kind", ""), "error") << e.dump();
-  auto* hub = Find("MainEventLog")->GetComponent<MainEventsLog>();
-  EXPECT_EQ(hub->currentLevel, "Truc2");
+  auto* hub = LoadCleanly(2);
   EXPECT_EQ(hub->nextLevel, "Truc3");
   for (const char* raft : {"Props/RaftA", "Props/RaftB"}) {
     auto* p = Get<MovingPlatform>(raft);

@@ -17,12 +17,7 @@ class Truc3LevelTest : public LevelRunFixture {
 };
 
 TEST_F(Truc3LevelTest, LoadsCleanlyWithItsSoldiersAndLandmarks) {
-  LoadScene("Truc3");
-  EXPECT_EQ(scene().buildIndex(), 3);
-  Frames(3);
-  for (const auto& e : rt().events().events()) EXPECT_NE(e.value("kind", ""), "error") << e.dump();
-  auto* hub = Find("MainEventLog")->GetComponent<MainEventsLog>();
-  EXPECT_EQ(hub->currentLevel, "Truc3");
+  auto* hub = LoadCleanly(3);
   EXPECT_EQ(hub->nextLevel, "Truc4");
   for (const char* s : {"Enemies/SwordA", "Enemies/DashA", "Enemies/SpearA", "Enemies/SwordB", "Enemies/DashB",
                         "Enemies/SpearB"}) {

@@ -17,12 +17,7 @@ class Truc4LevelTest : public LevelRunFixture {
 };
 
 TEST_F(Truc4LevelTest, LoadsCleanlyWithItsSoldiersAndLandmarks) {
-  LoadScene("Truc4");
-  EXPECT_EQ(scene().buildIndex(), 4);
-  Frames(3);
-  for (const auto& e : rt().events().events()) EXPECT_NE(e.value("kind", ""), "error") << e.dump();
-  auto* hub = Find("MainEventLog")->GetComponent<MainEventsLog>();
-  EXPECT_EQ(hub->currentLevel, "Truc4");
+  auto* hub = LoadCleanly(4);
   EXPECT_EQ(hub->nextLevel, "Truc5");
   for (const char* t : {"Enemies/BomberA", "Enemies/BomberB"}) {
     auto* bomber = Get<LinhNemBom>(t);

@@ -19,12 +19,7 @@ class Truc5LevelTest : public LevelRunFixture {
 };
 
 TEST_F(Truc5LevelTest, LoadsCleanlyWithItsTrapsWired) {
-  LoadScene("Truc5");
-  EXPECT_EQ(scene().buildIndex(), 5);
-  Frames(3);
-  for (const auto& e : rt().events().events()) EXPECT_NE(e.value("kind", ""), "error") << e.dump();
-  auto* hub = Find("MainEventLog")->GetComponent<MainEventsLog>();
-  EXPECT_EQ(hub->currentLevel, "Truc5");
+  auto* hub = LoadCleanly(5);
   EXPECT_EQ(hub->nextLevel, "Rung1");
   EXPECT_EQ(Get<Trap2>("Hazards/TripWire1")->mainTrap.get(), Find("Hazards/Boulder1"));
   EXPECT_FALSE(Find("Hazards/Boulder1")->activeSelf());

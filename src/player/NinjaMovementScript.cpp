@@ -56,6 +56,7 @@ const std::string kJumpKey = "Space";
 
 bool AnyDown(const Input& in, const std::string (&keys)[2]) { return in.GetKeyDown(keys[0]) || in.GetKeyDown(keys[1]); }
 bool AnyUp(const Input& in, const std::string (&keys)[2]) { return in.GetKeyUp(keys[0]) || in.GetKeyUp(keys[1]); }
+bool AnyHeld(const Input& in, const std::string (&keys)[2]) { return in.GetKey(keys[0]) || in.GetKey(keys[1]); }
 
 bool Contains(const std::vector<Ref<GameObject>>& list, const GameObject* o) {
   return std::any_of(list.begin(), list.end(), [o](const Ref<GameObject>& r) { return r.get() == o; });
@@ -461,9 +462,8 @@ void NinjaMovementScript::Button_Right_release() { Btn_Right_bool = false; }
 void NinjaMovementScript::StopWalking() {
   Btn_Left_bool = Btn_Right_bool = false;
   if (!input_) return;
-  auto held = [&](const std::string (&keys)[2]) { return input_->GetKey(keys[0]) || input_->GetKey(keys[1]); };
-  if (held(kRightKeys)) Button_Right_press();
-  else if (held(kLeftKeys)) Button_Left_press();
+  if (AnyHeld(*input_, kRightKeys)) Button_Right_press();
+  else if (AnyHeld(*input_, kLeftKeys)) Button_Left_press();
 }
 
 void NinjaMovementScript::Button_Jump_press() {

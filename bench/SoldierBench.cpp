@@ -168,7 +168,8 @@ void BM_AwakeSoldiers(benchmark::State& state) {
 BENCHMARK(BM_AwakeSoldiers)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // One side alone, for profiles (perf, callgrind): Truc3 with no soldier (0), 1,000 dormant ones (1)
-// or 60 awake ones (2), a sample of frames per iteration, or (3) the bare replay of the last.
+// or 60 awake ones (2), a sample of frames per iteration, or (3) the bare replay of the last. A
+// fixed count of samples, so that instruction counts compare from run to run.
 void BM_SoldierLevel(benchmark::State& state) {
   const int kind = static_cast<int>(state.range(0));
   SoldierLevel level(kind == 0 ? 0 : kind == 1 ? 1000 : 60, kind == 1 ? 60 : 10, kind == 1 ? 140 : 34);
@@ -181,6 +182,6 @@ void BM_SoldierLevel(benchmark::State& state) {
   nr::bench::Box2DReplay replay(trace);
   for (auto _ : state) benchmark::DoNotOptimize(replay.Run<Clock>(kFramesPerSample * 5 / 6));
 }
-BENCHMARK(BM_SoldierLevel)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SoldierLevel)->DenseRange(0, 3)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace

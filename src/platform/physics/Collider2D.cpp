@@ -245,6 +245,7 @@ void Collider2D::SyncFromTransform() {
 
 void Collider2D::SetIsTrigger(bool trigger) {
   isTrigger_ = trigger;
+  if (world_) world_->tracker_.TriggerChanged(*this);
   for (b2Fixture* f : fixtures_) f->SetSensor(trigger);
   if (rigidbody_) rigidbody_->MarkMassDirty();  // triggers carry no mass
   WakeTouching();

@@ -23,6 +23,7 @@ PhysicsWorld::PhysicsWorld(Scene& scene, const PhysicsSettings& settings)
       queries_(*world_, settings_),
       tracker_(scene) {
   world_->SetContactFilter(filter_.get());
+  world_->SetContactListener(&tracker_);
   world_->SetAllowSleeping(true);
   scene_.SetTransformListener(this);
 }
@@ -31,6 +32,7 @@ PhysicsWorld::~PhysicsWorld() {
   // Objects normally go before the scene's systems; any component still attached lets go here,
   // and Box2D frees every body and fixture with the world.
   scene_.SetTransformListener(nullptr);
+  world_->SetContactListener(nullptr);
   tracker_.Clear();
   dirtyShapes_.clear();
   for (Collider2D* c : colliders_) c->ForgetWorld();
@@ -258,6 +260,7 @@ void PhysicsWorld::FixedStep(float dt) {
   if (!(dt > 0)) return;
   SyncTransforms();
   StirWoken();  // woken by moves of their neighbours, by game code or by Box2D calls
+  ++stepSerial_;
   for (size_t i = 0; i < bodies_.size(); ++i)
     if (!bodyIdle_[i]) bodies_[i]->BeforeStep(dt);
   world_->Step(dt, settings_.velocityIterations, settings_.positionIterations);
@@ -296,7 +299,7 @@ void PhysicsWorld::FixedStep(float dt) {
     }
   }
 
-  tracker_.Collect(*world_);
+  tracker_.Collect(stepSerial_);
   tracker_.Deliver();
 }
 

@@ -135,6 +135,7 @@ class PhysicsWorld final : public SceneSystem {
   std::vector<Collider2D*> overlapScratch_;
   std::vector<GameObject*> walk_;
   uint32_t nextColliderId_ = 1;
+  uint64_t stepSerial_ = 0;  // steps taken, counted before their bodies' BeforeStep
 };
 
 }  // namespace nr

@@ -432,7 +432,9 @@ void Rigidbody2D::SyncFromTransform() {
 void Rigidbody2D::BeforeStep(float dt) {
   if (!body_) return;
   EnsureMass();
+  earlierPreStepVelocity_ = preStepVelocity_;
   preStepVelocity_ = ToVec2(body_->GetLinearVelocity());
+  preStepSerial_ = world_->stepSerial_;
   awakeBeforeStep_ = body_->IsAwake();
   const b2BodyType type = body_->GetType();
   if (type == b2_dynamicBody) {

@@ -205,11 +205,11 @@ void Collider2D::Refilter() {
 }
 
 void Collider2D::WakeTouching() const {
-  if (!body_) return;
-  body_->SetAwake(true);  // a no-op for static bodies
+  if (!body_ || !world_) return;
+  world_->Wake(body_);  // a no-op for static bodies
   for (b2ContactEdge* ce = body_->GetContactList(); ce; ce = ce->next) {
     const b2Contact* c = ce->contact;
-    if (ColliderOf(c->GetFixtureA()) == this || ColliderOf(c->GetFixtureB()) == this) ce->other->SetAwake(true);
+    if (ColliderOf(c->GetFixtureA()) == this || ColliderOf(c->GetFixtureB()) == this) world_->Wake(ce->other);
   }
 }
 

@@ -43,7 +43,7 @@ Vec2 ContactTracker::VelocityAt(const Rigidbody2D* rb, uint64_t collectedStep) {
   return rb->preStepSerial_ > collectedStep ? rb->earlierPreStepVelocity_ : rb->preStepVelocity_;
 }
 
-ContactTracker::ContactTracker(Scene& scene) : scene_(scene) {
+ContactTracker::ContactTracker(Scene& scene, std::vector<Rigidbody2D*>& woken) : scene_(scene), woken_(woken) {
   // Room for a busy step's changes up front, so that steady steps do not grow them one by one.
   for (auto* keys : {&marked_, &stayKeys_, &visit_, &nextStays_, &scratchKeys_}) keys->reserve(64);
 }
@@ -52,6 +52,8 @@ void ContactTracker::BeginContact(b2Contact* contact) { Count(*contact, 1); }
 void ContactTracker::EndContact(b2Contact* contact) { Count(*contact, -1); }
 
 void ContactTracker::Count(b2Contact& c, int delta) {
+  for (const b2Fixture* f : {c.GetFixtureA(), c.GetFixtureB()})
+    if (Rigidbody2D* rb = RigidbodyOf(f->GetBody())) woken_.push_back(rb);
   Collider2D* ca = ColliderOf(c.GetFixtureA());
   Collider2D* cb = ColliderOf(c.GetFixtureB());
   if (!ca || !cb || ca == cb) return;

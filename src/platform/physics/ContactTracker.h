@@ -39,7 +39,8 @@ class Scene;
 
 class ContactTracker final : public b2ContactListener {
  public:
-  explicit ContactTracker(Scene& scene);
+  // Both bodies of a contact whose touching changes go into `woken`: Box2D may have woken them.
+  ContactTracker(Scene& scene, std::vector<Rigidbody2D*>& woken);
 
   // Box2D's calls, in its step and whenever it destroys a touching contact.
   void BeginContact(b2Contact* contact) override;
@@ -105,6 +106,7 @@ class ContactTracker final : public b2ContactListener {
   void Send(GameObject& go, const char* what, uint32_t hook, F&& call);
 
   Scene& scene_;
+  std::vector<Rigidbody2D*>& woken_;
   ContactPairTable<Entry> pairs_;
   std::vector<uint64_t> marked_;     // keys whose contacts changed since the last collect
   std::vector<uint64_t> stayKeys_;   // touching keys someone hears stays of, sorted

@@ -88,6 +88,7 @@ void Scene::ParkFixedUpdate(Component& c) {
 void Scene::UnparkFixedUpdate(Component& c) {
   c.fixedParked_ = false;
   if ((c.hooks_ & kHookFixedUpdate) && c.isActiveAndEnabled()) fixedUpdates_.Add(&c, c.seq_);
+  if (transformListener_ && !unloading_) transformListener_->FixedUpdateUnparked(c);
 }
 
 void Scene::OnActivated(GameObject& go) {

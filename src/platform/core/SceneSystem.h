@@ -3,6 +3,7 @@
 // frame. Backends live in their own modules and register a factory with the runtime.
 namespace nr {
 
+class Component;
 class Scene;
 class Transform;
 
@@ -19,6 +20,8 @@ class SceneSystem {
   // For the scene's transform listener: `t` (and so its subtree) moved, or its object's layer
   // changed, and t asked to be heard (TransformHearing).
   virtual void TransformMoved(Transform&) {}
+  // For the same listener: `c`'s FixedUpdate was parked and runs again (ProximityWake).
+  virtual void FixedUpdateUnparked(Component&) {}
 };
 
 }  // namespace nr

@@ -113,6 +113,7 @@ void Collider2D::AttachTo(Rigidbody2D* rb) {
   if (!world_) return;
   rigidbody_ = rb;
   if (rb) {
+    world_->parking_.Restore(*rb);
     body_ = rb->body_;
     rb->attached_.push_back(this);
   } else {
@@ -140,6 +141,8 @@ void Collider2D::Detach() {
 
 void Collider2D::DestroyFixtures() {
   if (fixtures_.empty()) return;
+  // A parked body's shapes leave as its own would have (waking it): it gets its body back first.
+  if (rigidbody_ && world_) world_->parking_.Restore(*rigidbody_);
   WakeTouching();  // bodies resting on these shapes must notice that they are gone
   for (b2Fixture* f : fixtures_) body_->DestroyFixture(f);
   fixtures_.clear();
@@ -200,6 +203,7 @@ const std::vector<b2Fixture*>& Collider2D::fixtures() const {
 }
 
 void Collider2D::Refilter() {
+  if (rigidbody_ && world_) world_->parking_.Restore(*rigidbody_);  // refiltering wakes the body
   for (b2Fixture* f : fixtures_) f->Refilter();
   WakeTouching();
 }
@@ -288,10 +292,11 @@ Bounds2D Collider2D::bounds() const {
   Vec2 here = transform().position().xy();
   Bounds2D out{here, here};
   if (!body_) return out;
-  const b2Transform& xf = body_->GetTransform();
   bool any = false;
   for (const b2Fixture* f : fixtures_) {
-    const b2Shape* shape = f->GetShape();
+    const ParkedShape* local = world_ ? world_->parking_.Local(f) : nullptr;
+    const b2Shape* shape = local ? &local->shape() : f->GetShape();
+    const b2Transform& xf = local ? local->xf : body_->GetTransform();
     switch (shape->GetType()) {
       case b2Shape::e_circle: {
         auto* c = static_cast<const b2CircleShape*>(shape);
@@ -327,8 +332,10 @@ Bounds2D Collider2D::bounds() const {
 
 bool Collider2D::OverlapPoint(Vec2 worldPoint) const {
   EnsureShapes();
-  for (const b2Fixture* f : fixtures_)
-    if (f->TestPoint(ToB2(worldPoint))) return true;
+  for (const b2Fixture* f : fixtures_) {
+    const ParkedShape* local = world_ ? world_->parking_.Local(f) : nullptr;
+    if (local ? local->shape().TestPoint(local->xf, ToB2(worldPoint)) : f->TestPoint(ToB2(worldPoint))) return true;
+  }
   return false;
 }
 

@@ -70,6 +70,7 @@ class Collider2D : public Component {
  private:
   template <class F>
   void ForEachOwnContact(F&& f);  // every contact of the body that involves this collider
+  friend class BodyParking;
   friend class ContactTracker;
   friend class PhysicsQueries;
   friend class PhysicsWorld;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
+#include "platform/physics/BodyParking.h"
 #include "platform/physics/Box2DConvert.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/PhysicsSettings.h"
@@ -29,9 +30,21 @@ class CollectFixtures : public b2QueryCallback {
 template <class Accept>
 class ClosestHit : public b2RayCastCallback {
  public:
-  explicit ClosestHit(Accept accept) : accept_(accept) {}
-  float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+  ClosestHit(Accept accept, const BodyParking* parking, b2Vec2 p1, b2Vec2 p2)
+      : accept_(accept), parking_(parking), p1_(p1), p2_(p2) {}
+  float ReportFixture(b2Fixture* f, const b2Vec2& hitPoint, const b2Vec2& hitNormal, float hitFraction) override {
     if (!accept_(f)) return -1;  // filtered out: ignore and go on
+    b2Vec2 point = hitPoint, normal = hitNormal;
+    float fraction = hitFraction;
+    if (const ParkedShape* local = parking_ ? parking_->Local(f) : nullptr) {
+      // Cast again at the shape as it was on its own body, with the clip Box2D cast with, and
+      // place the hit as Box2D does.
+      b2RayCastOutput out;
+      if (!local->shape().RayCast(&out, b2RayCastInput{p1_, p2_, this->fraction}, local->xf, 0)) return -1;
+      fraction = out.fraction;
+      normal = out.normal;
+      point = (1.0f - fraction) * p1_ + fraction * p2_;
+    }
     fixture = f;
     this->point = ToVec2(point);
     this->normal = ToVec2(normal);
@@ -44,6 +57,8 @@ class ClosestHit : public b2RayCastCallback {
 
  private:
   Accept accept_;
+  const BodyParking* parking_;
+  b2Vec2 p1_, p2_;
 };
 
 void SortUnique(std::vector<const b2Fixture*>& v) {
@@ -71,7 +86,9 @@ Collider2D* PhysicsQueries::FirstContaining(Vec2 point, int layerMask, QueryTrig
   world_.QueryAABB(&collect, box);
   Collider2D* best = nullptr;
   for (const b2Fixture* f : candidates_) {
-    if (!Accepts(f, layerMask, triggers) || !f->TestPoint(ToB2(point))) continue;
+    if (!Accepts(f, layerMask, triggers)) continue;
+    const ParkedShape* local = parking_ ? parking_->Local(f) : nullptr;
+    if (local ? !local->shape().TestPoint(local->xf, ToB2(point)) : !f->TestPoint(ToB2(point))) continue;
     Collider2D* c = ColliderOf(f);
     if (!best || c->id_ < best->id_) best = c;
   }
@@ -101,7 +118,7 @@ RaycastHit2D PhysicsQueries::Raycast(Vec2 origin, Vec2 direction, float distance
   if (distance <= 0 || (p2 - p1).LengthSquared() <= 0) return hit;
 
   auto accept = [&](const b2Fixture* f) { return Accepts(f, layerMask, triggers); };
-  ClosestHit<decltype(accept)> cb(accept);
+  ClosestHit<decltype(accept)> cb(accept, parking_, p1, p2);
   world_.RayCast(&cb, p1, p2);
   if (!cb.fixture) return hit;
   Collider2D* c = ColliderOf(cb.fixture);
@@ -149,10 +166,13 @@ void PhysicsQueries::OverlapCircle(Vec2 center, float radius, int layerMask, std
   identity.SetIdentity();
   for (const b2Fixture* f : candidates_) {
     if (!Accepts(f, layerMask)) continue;
-    const b2Shape* shape = f->GetShape();
-    const b2Transform& xf = f->GetBody()->GetTransform();
+    const ParkedShape* local = parking_ ? parking_->Local(f) : nullptr;
+    const b2Shape* shape = local ? &local->shape() : f->GetShape();
+    const b2Transform& xf = local ? local->xf : f->GetBody()->GetTransform();
     for (int child = 0; child < shape->GetChildCount(); ++child) {
-      if (!b2TestOverlap(box, f->GetAABB(child))) continue;
+      b2AABB aabb = f->GetAABB(child);
+      if (local) local->shape().ComputeAABB(&aabb, xf, child);
+      if (!b2TestOverlap(box, aabb)) continue;
       if (b2TestOverlap(&circle, 0, shape, child, identity, xf)) {
         out.push_back(ColliderOf(f));
         break;

@@ -13,6 +13,7 @@ class b2Fixture;
 
 namespace nr {
 
+class BodyParking;
 class Collider2D;
 struct PhysicsSettings;
 
@@ -29,6 +30,8 @@ class PhysicsQueries {
   // Fills `out` (cleared first) with every collider touching the circle, each once.
   void OverlapCircle(Vec2 center, float radius, int layerMask, std::vector<Collider2D*>& out) const;
   Collider2D* OverlapPoint(Vec2 point, int layerMask) const;
+  // Parked shapes are met as they were on their own bodies.
+  void SetParking(const BodyParking* parking) { parking_ = parking; }
 
  private:
   bool Accepts(const b2Fixture* f, int layerMask, QueryTriggers triggers = QueryTriggers::UseSetting) const;
@@ -36,6 +39,7 @@ class PhysicsQueries {
 
   const b2World& world_;
   const PhysicsSettings& settings_;
+  const BodyParking* parking_ = nullptr;
   mutable std::vector<const b2Fixture*> candidates_;
 };
 

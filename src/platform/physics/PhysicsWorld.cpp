@@ -22,6 +22,7 @@ PhysicsWorld::PhysicsWorld(Scene& scene, const PhysicsSettings& settings)
       world_(std::make_unique<b2World>(ToB2(settings.gravity))),
       queries_(*world_, settings_),
       tracker_(scene, woken_) {
+  queries_.SetParking(&parking_);
   world_->SetContactFilter(filter_.get());
   world_->SetContactListener(&tracker_);
   world_->SetAllowSleeping(true);
@@ -66,6 +67,7 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
 }
 
 void PhysicsWorld::WakeAll() {
+  for (Rigidbody2D* rb : bodies_) parking_.Restore(*rb);
   for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext()) b->SetAwake(true);
   bodyRest_.StirIf([&](size_t i) { return idleB2_[i]->IsAwake(); });
 }
@@ -76,7 +78,13 @@ bool PhysicsWorld::Owns(const Rigidbody2D& rb) const {
 }
 
 void PhysicsWorld::Stir(const Rigidbody2D& rb) {
-  if (Owns(rb)) bodyRest_.Stir(rb.worldIndex_);
+  if (!Owns(rb)) return;
+  if (rb.parked_) parking_.Restore(const_cast<Rigidbody2D&>(rb));  // anything written to it needs its body
+  bodyRest_.Stir(rb.worldIndex_);
+}
+
+void PhysicsWorld::FixedUpdateUnparked(Component& c) {
+  if (Rigidbody2D* rb = RegisteredBodyOf(c.gameObject()); rb && rb->parked_) parking_.Restore(*rb);
 }
 
 void PhysicsWorld::Wake(b2Body* body) {
@@ -240,7 +248,7 @@ Rigidbody2D* PhysicsWorld::RegisteredBodyOf(const GameObject& go) const {
 
 Rigidbody2D* PhysicsWorld::BodyFor(const Collider2D& c) const {
   for (const Transform* t = &c.transform(); t; t = t->parent())
-    if (Rigidbody2D* rb = RegisteredBodyOf(t->gameObject()); rb && rb->body_ && !rb->leaving_ && !rb->destroyRequested())
+    if (Rigidbody2D* rb = RegisteredBodyOf(t->gameObject()); rb && (rb->body_ || rb->parked_) && !rb->leaving_ && !rb->destroyRequested())
       return rb;
   return nullptr;
 }
@@ -306,6 +314,7 @@ void PhysicsWorld::FixedStep(float dt) {
   stepped_ = bodyRest_.Active();
   for (const uint32_t i : stepped_) bodies_[i]->BeforeStep(dt);
   world_->Step(dt, settings_.velocityIterations, settings_.positionIterations);
+  parking_.AfterStep();
   StirWokenInStep(stepped_);  // woken in the step by what touched them
 
   // Deepest bodies first: a body's write moves its descendants with it, and a descendant body
@@ -346,6 +355,7 @@ void PhysicsWorld::FixedStep(float dt) {
     if (rb->Settled()) {
       bodyRest_.Rest(i);
       TransformHearing::Mark(rb->transform());
+      parking_.Rested(*rb);
     }
   }
 

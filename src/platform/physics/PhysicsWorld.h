@@ -12,6 +12,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/SceneSystem.h"
 #include "platform/physics/ActiveSet.h"
+#include "platform/physics/BodyParking.h"
 #include "platform/physics/ContactTracker.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/PhysicsQueries.h"
@@ -81,10 +82,12 @@ class PhysicsWorld final : public SceneSystem {
 
   void FixedStep(float dt) override;
   void TransformMoved(Transform& t) override;
+  void FixedUpdateUnparked(Component& c) override;
   void AfterUpdate(float) override { tracker_.Deliver(); }
   void AfterLateUpdate() override { tracker_.Deliver(); }
 
  private:
+  friend class BodyParking;
   friend class Collider2D;
   friend class Rigidbody2D;
 
@@ -158,6 +161,7 @@ class PhysicsWorld final : public SceneSystem {
   QueryLog* queryLog_ = nullptr;
   void Record(QueryRecord::Kind kind, Vec2 a, Vec2 b, float size, int layerMask, QueryTriggers triggers);
   uint64_t stepSerial_ = 0;  // steps taken, counted before their bodies' BeforeStep
+  BodyParking parking_{*this};
 };
 
 }  // namespace nr

@@ -48,6 +48,7 @@ void Rigidbody2D::Reflect(TypeBuilder<Rigidbody2D>& t) {
 Rigidbody2D::~Rigidbody2D() {
   // Normally OnDisable has already removed the body. Freed without it, the colliders let go
   // (they are being freed too, or re-attach at the next step).
+  if (world_ && parked_) world_->parking_.Restore(*this);
   if (world_ && body_) {
     for (Collider2D* c : attached_) {
       c->DestroyFixtures();
@@ -77,6 +78,7 @@ void Rigidbody2D::OnEnable() {
 }
 
 void Rigidbody2D::OnDisable() {
+  if (world_ && parked_) world_->parking_.Restore(*this);
   if (!world_ || !body_) return;
   velocity_ = ToVec2(body_->GetLinearVelocity());
   angularVelocity_ = body_->GetAngularVelocity() * math::kRad2Deg;
@@ -108,6 +110,7 @@ void Rigidbody2D::CreateBody() {
 void Rigidbody2D::ForgetWorld() {
   world_ = nullptr;
   body_ = nullptr;
+  parked_ = false;
   attached_.clear();
 }
 
@@ -265,9 +268,14 @@ void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
   if (body_) body_->SetAngularVelocity(degreesPerSecond * math::kDeg2Rad);
 }
 
-Vec2 Rigidbody2D::position() const { return body_ ? ToVec2(body_->GetPosition()) : transform().position().xy(); }
+Vec2 Rigidbody2D::position() const {
+  return body_ ? ToVec2(body_->GetPosition()) : parked_ ? parkedPosition_ : transform().position().xy();
+}
 
-float Rigidbody2D::rotation() const { return body_ ? body_->GetAngle() * math::kRad2Deg : transform().rotation(); }
+float Rigidbody2D::rotation() const {
+  if (body_ || parked_) return (body_ ? body_->GetAngle() : parkedAngle_) * math::kRad2Deg;
+  return transform().rotation();
+}
 
 void Rigidbody2D::SetPosition(Vec2 p) {
   Stir();

@@ -111,6 +111,7 @@ class Rigidbody2D : public Component {
   void OnDisable() override;
 
  private:
+  friend class BodyParking;
   friend class Collider2D;
   friend class ContactTracker;
   friend class PhysicsWorld;
@@ -166,6 +167,10 @@ class Rigidbody2D : public Component {
   Vec2 earlierPreStepVelocity_{};  // the one before, for the contact tracker
   uint64_t preStepSerial_ = 0;     // the world's step that set preStepVelocity_
   bool awakeBeforeStep_ = false;
+  // Out of Box2D while its object's step is parked (BodyParking); its shapes are on the world's lot.
+  bool parked_ = false;
+  Vec2 parkedPosition_{};
+  float parkedAngle_ = 0;  // radians
 };
 
 }  // namespace nr

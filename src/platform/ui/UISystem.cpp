@@ -213,7 +213,6 @@ bool UISystem::LayOut(LayoutEntry& e) {
   const Rect parent = e.parent >= 0 ? layout_[static_cast<size_t>(e.parent)].rect : Rect{};
   // Only the root of a tree can be a root canvas: everything under it has a canvas above.
   const bool walkRoot = e.parent < 0;
-  bool changed = !e.rectKnown;
   bool kept = true;
   const Writes before = WritesNow();
   for (uint32_t i = e.rects; i < e.rects + e.rectCount; ++i) {
@@ -225,7 +224,6 @@ bool UISystem::LayOut(LayoutEntry& e) {
     }
     rt->SyncIn(parent, driving);
     if (!driving) rt->MarkLaidOut();
-    changed = true;
   }
   if (e.rectCount > 1 && WritesNow() != before) kept = false;
   if (e.go->activeInHierarchy())
@@ -234,12 +232,10 @@ bool UISystem::LayOut(LayoutEntry& e) {
         const Writes ahead = WritesNow();
         scene_.Guard(*s, "OnLayout", [&] { s->OnLayout(); });
         if (WritesNow() != ahead) kept = false;
-        changed = true;
       }
-  // After OnLayout, which may resize the object (a slider's fill). Unchanged, the rectangle's
-  // inputs are those it was last computed from.
-  e.rectChanged = false;
-  if (!changed) return kept;
+  // After OnLayout, which may resize the object (a slider's fill). Computed even when nothing here
+  // was laid out again: a layout outside the pass (a corner query after a resize) leaves the
+  // rectangle laid out but this record of it behind.
   const Rect rect = e.own ? e.own->RectIn(parent, walkRoot ? e.own->drivingCanvas() : nullptr) : Rect{};
   e.rectChanged = !e.rectKnown || !SameBits(rect, e.rect);
   e.rect = rect;

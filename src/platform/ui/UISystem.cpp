@@ -152,6 +152,9 @@ void UISystem::BuildLayout() {
           ++e.selectableCount;
         }
       }
+      // Only the root of a tree can be a root canvas: everything under it has a canvas above. Which
+      // canvas drives it changes only with the tree's structure, which builds the list again.
+      if (e.parent < 0 && e.own) e.driving = e.own->drivingCanvas();
       const int index = static_cast<int>(layout_.size());
       layout_.push_back(e);
       const auto& children = item.t->children();
@@ -204,6 +207,18 @@ bool UISystem::Steady(const LayoutEntry& e) const {
   return true;
 }
 
+// In a pass after no writes, whether the entry would come out as it is: its parent's rectangle
+// came out of the pass as it was, or it is the root of its tree and has no rectangle, or a canvas
+// drives it from the same fields as before (at the root of the scene, where nothing above moves it).
+bool UISystem::SteadyWhenQuiet(const LayoutEntry& e) const {
+  if (e.parent >= 0) return !layout_[static_cast<size_t>(e.parent)].rectChanged;
+  if (e.rectCount == 0) return true;
+  const Canvas* c = e.driving;
+  if (!c || e.rectCount != 1 || e.go->transform().parent()) return false;
+  const DrivenBy now{c->referenceResolution, c->matchWidthOrHeight};
+  return std::memcmp(&now, &e.drivenBy, sizeof now) == 0;
+}
+
 // Lays out one entry: each rectangle that is dirty (RectTransform::LaidOutIn: its fields or its
 // placement changed, or its parent's rectangle did; a clean one would come out the same), then the
 // selectables' OnLayout. Returns false when it may have written what the pass had already recorded
@@ -211,13 +226,11 @@ bool UISystem::Steady(const LayoutEntry& e) const {
 // transform), so that the pass cannot count on its records after it.
 bool UISystem::LayOut(LayoutEntry& e) {
   const Rect parent = e.parent >= 0 ? layout_[static_cast<size_t>(e.parent)].rect : Rect{};
-  // Only the root of a tree can be a root canvas: everything under it has a canvas above.
-  const bool walkRoot = e.parent < 0;
+  const Canvas* driving = e.driving;
   bool kept = true;
   const Writes before = WritesNow();
   for (uint32_t i = e.rects; i < e.rects + e.rectCount; ++i) {
     RectTransform* rt = layoutRects_[i];
-    const Canvas* driving = walkRoot ? rt->drivingCanvas() : nullptr;
     if (!driving && rt->LaidOutIn(parent)) {
       rt->MarkLaidOut();
       continue;
@@ -236,7 +249,8 @@ bool UISystem::LayOut(LayoutEntry& e) {
   // After OnLayout, which may resize the object (a slider's fill). Computed even when nothing here
   // was laid out again: a layout outside the pass (a corner query after a resize) leaves the
   // rectangle laid out but this record of it behind.
-  const Rect rect = e.own ? e.own->RectIn(parent, walkRoot ? e.own->drivingCanvas() : nullptr) : Rect{};
+  if (driving) e.drivenBy = {driving->referenceResolution, driving->matchWidthOrHeight};
+  const Rect rect = e.own ? e.own->RectIn(parent, driving) : Rect{};
   e.rectChanged = !e.rectKnown || !SameBits(rect, e.rect);
   e.rect = rect;
   e.rectKnown = true;
@@ -273,8 +287,7 @@ void UISystem::Layout() {
       ++i;
       continue;
     }
-    const bool parentSteady = e.parent >= 0 && !layout_[static_cast<size_t>(e.parent)].rectChanged;
-    if (quiet && parentSteady) {
+    if (quiet && SteadyWhenQuiet(e)) {
       // Nothing below takes OnLayout: an inactive object's subtree is inactive too.
       if (e.selectablesBelow == 0 || !e.go->activeInHierarchy()) {
         i = e.end;

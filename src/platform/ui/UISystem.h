@@ -100,6 +100,11 @@ class UISystem : public SceneSystem, public ScreenOverlay {
     bool blocks;
   };
   // The canvases' trees flattened in walk order (parents first), rebuilt when the hierarchy changes.
+  struct DrivenBy {
+    Vec2 resolution{-1, -1};
+    float match = -1;
+  };
+  static_assert(sizeof(DrivenBy) == 3 * sizeof(float), "compared as plain bytes, no padding");
   struct LayoutEntry {
     GameObject* go = nullptr;
     int parent = -1;      // index of the parent's entry, -1 for a canvas root
@@ -110,6 +115,8 @@ class UISystem : public SceneSystem, public ScreenOverlay {
     uint32_t selectableCount = 0;
     uint32_t selectablesBelow = 0;  // entries with selectables in its subtree, its own included
     RectTransform* own = nullptr;   // the one its children are laid out in, or null
+    const Canvas* driving = nullptr;  // the root canvas that drives own (a tree's root only), or null
+    DrivenBy drivenBy;                // and the canvas's fields at the last layout
     Rect rect;                      // own's rectangle as of this pass
     bool rectKnown = false;         // rect has been computed since the list was built
     bool rectChanged = true;        // this pass gave rect other bits than the one before (or none was known)
@@ -132,6 +139,7 @@ class UISystem : public SceneSystem, public ScreenOverlay {
   bool LayoutStale() const;
   bool SortingOrdersKept() const;
   bool Steady(const LayoutEntry& e) const;
+  bool SteadyWhenQuiet(const LayoutEntry& e) const;
   bool LayOut(LayoutEntry& e);
   static Writes WritesNow();
 

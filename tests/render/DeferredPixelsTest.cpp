@@ -71,21 +71,25 @@ TEST_F(DeferredPixelsTest, SpritesGetTheirPixelsAtTheFirstDrawAndSheetFramesThei
   EXPECT_EQ(right->rect, (PixelRect{16, 0, 16, 16}));
   EXPECT_EQ(boxed->rect.w, 30);
   EXPECT_EQ(badge->texture, nullptr);
-  EXPECT_TRUE(lib.deferred());
+  EXPECT_TRUE(lib.pending());
 
   MakeCamera({0, 0});
   MakeSprite("Badge", badge, {0, 0, 0});
   scene().GetSystem<RenderSystem>()->Collect();
-  EXPECT_FALSE(lib.deferred());
+  EXPECT_FALSE(lib.pending());
   ASSERT_TRUE(badge->texture && right->texture && boxed->texture);
   EXPECT_EQ(PixelAt(badge->texture->surface(), badge->rect.x + 20, badge->rect.y + 10), (Rgb{255, 0, 0}));
   EXPECT_EQ(PixelAt(right->texture->surface(), right->rect.x + 3, right->rect.y + 3), (Rgb{0, 0, 255}));
   EXPECT_EQ(right->rect.w, 16);
 
-  // Loaded after the first draw: packed at once.
+  // Loaded after the first draw (a later scene's art): packed before the next one.
   WriteSolid("late", 0x00ff00, 8, 8);
   Sprite* late = SpriteNamed("late");
-  ASSERT_TRUE(late && late->texture);
+  ASSERT_TRUE(late);
+  EXPECT_EQ(late->texture, nullptr);
+  scene().GetSystem<RenderSystem>()->Collect();
+  ASSERT_TRUE(late->texture);
+  EXPECT_EQ(PixelAt(late->texture->surface(), late->rect.x + 4, late->rect.y + 4), (Rgb{0, 255, 0}));
 }
 
 TEST_F(DeferredPixelsTest, DamagedFilesStillFailAtLoad) {

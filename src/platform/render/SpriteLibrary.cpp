@@ -243,7 +243,9 @@ void SpriteLibrary::WaitForStores() {
 void SpriteLibrary::StoreInBackground(std::vector<Unstored> images) {
   WaitForStores();
   if (images.empty() || !rasterCache_) return;
-  // The pixels are read where they now sit in the atlas; later packing only writes elsewhere.
+  // The pixels are read where they now sit in the atlas; later packing only writes elsewhere. The
+  // pages stay pinned (not lent to a renderer, see Texture) until each image is written.
+  for (Unstored& u : images) u.texture->Pin();
   cacheWriter_ = std::thread([cache = rasterCache_.get(), images = std::move(images)] {
     for (const Unstored& u : images) {
       SDL_Surface* page = u.texture->surface();
@@ -251,6 +253,7 @@ void SpriteLibrary::StoreInBackground(std::vector<Unstored> images) {
           static_cast<uint8_t*>(page->pixels) + static_cast<size_t>(u.rect.y) * page->pitch + u.rect.x * 4, u.rect.w,
           u.rect.h, 32, page->pitch, Texture::kPixelFormat));
       if (view) cache->Store(u.source, *view);
+      u.texture->Unpin();
     }
   });
 }
@@ -259,6 +262,7 @@ void SpriteLibrary::SetRasterCache(const fs::path& folder) {
   WaitForStores();
   if (folder.empty()) rasterCache_.reset();
   else rasterCache_ = std::make_unique<RasterCache>(folder);
+  cacheSwept_ = false;
 }
 
 // An SVG's pixels: from the raster cache when it has them for these bytes at this size, else
@@ -274,70 +278,78 @@ SurfacePtr SpriteLibrary::Rasterise(const Pending& p, std::vector<uint8_t>& unst
 
 std::vector<std::string> SpriteLibrary::Realize() {
   std::vector<std::string> problems;
-  if (realized_) return problems;
-  realized_ = true;
-  // Rasterising the SVGs is the slow part and each image is its own: workers decode a batch (PNGs
-  // were decoded at load, on this thread), then the batch goes onto the pages here in load order.
-  const size_t workers = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
-  const size_t batch = 4 * workers;
-  // Decoded pixels held at once, beyond one image: the backgrounds alone are 7 MB each.
-  constexpr size_t kBatchBytes = size_t{24} << 20;
+  if (pending_.empty()) return problems;
+  // Every image's place is laid out first, in load order, so the atlas comes out as packing them
+  // one by one would; then workers rasterise (or read from the raster cache) and copy each image
+  // into its place, the dearest first so that the large ones do not come last. Each worker holds
+  // one image's pixels at a time; PNGs were decoded at load.
+  const size_t n = pending_.size();
   std::vector<std::pair<int, int>> sizes;
   for (const Pending& p : pending_) sizes.emplace_back(p.image->rect.w, p.image->rect.h);
   atlas_.PlanPages(sizes);  // pages only as tall as this art needs
-  if (rasterCache_) rasterCache_->RemoveStaleTemporaries();
-  std::vector<SurfacePtr> decoded(batch);
-  std::vector<std::string> failed(batch);
-  std::vector<std::vector<uint8_t>> unstored(batch);  // sources of cache misses
-  std::vector<Unstored> toStore;
-  for (size_t start = 0, count = 0; start < pending_.size(); start += count) {
-    size_t bytes = 0;
-    for (count = 0; count < batch && start + count < pending_.size(); ++count) {
-      const PixelRect& r = pending_[start + count].image->rect;
-      const size_t size = static_cast<size_t>(r.w) * static_cast<size_t>(r.h) * 4;
-      if (count > 0 && bytes + size > kBatchBytes) break;
-      bytes += size;
+  std::vector<TextureAtlas::Placement> places(n);
+  std::vector<std::string> failed(n);
+  for (size_t i = 0; i < n; ++i) {
+    try {
+      places[i] = atlas_.Reserve(sizes[i].first, sizes[i].second);
+    } catch (const std::exception& e) {
+      failed[i] = ContentError(pending_[i].file.string(), ContentError::OneLine(e.what())).what();
     }
-    std::atomic<size_t> next{0};
-    auto work = [&] {
-      for (size_t i = next++; i < count; i = next++) {
-        Pending& p = pending_[start + i];
-        failed[i].clear();
-        try {
-          unstored[i].clear();
-          decoded[i] = p.pixels ? std::move(p.pixels) : Rasterise(p, unstored[i]);
-        } catch (const std::exception& e) {
-          failed[i] = ContentError::OneLine(e.what());
-        }
-      }
-    };
-    std::vector<std::thread> helpers;
-    for (size_t t = 1; t < workers && t < count; ++t) helpers.emplace_back(work);
-    work();
-    for (std::thread& t : helpers) t.join();
-
-    for (size_t i = 0; i < count; ++i) {
-      Pending& p = pending_[start + i];
-      SurfacePtr pixels = std::move(decoded[i]);
-      TextureAtlas::Placement place;
+  }
+  if (rasterCache_ && !cacheSwept_) {
+    rasterCache_->RemoveStaleTemporaries();
+    cacheSwept_ = true;
+  }
+  std::vector<size_t> order(n);
+  for (size_t i = 0; i < n; ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+    return int64_t{sizes[a].first} * sizes[a].second > int64_t{sizes[b].first} * sizes[b].second;
+  });
+  std::vector<std::vector<uint8_t>> unstored(n);  // sources of cache misses
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t k = next++; k < n; k = next++) {
+      const size_t i = order[k];
+      Pending& p = pending_[i];
+      if (!failed[i].empty()) continue;
       try {
-        if (!failed[i].empty()) throw std::runtime_error(failed[i]);
-        if (pixels->w != p.image->rect.w || pixels->h != p.image->rect.h)
+        SurfacePtr pixels = p.pixels ? std::move(p.pixels) : Rasterise(p, unstored[i]);
+        if (pixels->w != sizes[i].first || pixels->h != sizes[i].second)
           throw ContentError(p.file.string(), "the image decodes at another size than its file gives");
-        place = atlas_.Add(*pixels);
+        if (pixels->format->format != Texture::kPixelFormat) {
+          pixels.reset(SDL_ConvertSurfaceFormat(pixels.get(), Texture::kPixelFormat, 0));
+          if (!pixels) throw ContentError(p.file.string(), "cannot convert pixels: " + ContentError::OneLine(SDL_GetError()));
+        }
+        TextureAtlas::Fill(places[i], *pixels);
       } catch (const std::exception& e) {
-        problems.push_back(ContentError::OneLine(e.what()));
-        continue;
+        failed[i] = ContentError::OneLine(e.what());
+        unstored[i].clear();
       }
-      p.image->texture = place.texture;
-      p.image->rect = place.rect;
-      p.image->pending = -1;
-      if (!unstored[i].empty()) toStore.push_back(Unstored{std::move(unstored[i]), place.texture, place.rect});
-      for (Sprite* s : p.sprites) {
-        s->texture = place.texture;
-        s->rect.x += place.rect.x;
-        s->rect.y += place.rect.y;
-      }
+    }
+  };
+  const size_t workers = std::min<size_t>(std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8), n);
+  std::vector<std::thread> helpers;
+  for (size_t t = 1; t < workers; ++t) helpers.emplace_back(work);
+  work();
+  for (std::thread& t : helpers) t.join();
+
+  std::vector<Unstored> toStore;
+  for (size_t i = 0; i < n; ++i) {
+    Pending& p = pending_[i];
+    p.image->pending = -1;
+    if (!failed[i].empty()) {
+      problems.push_back(failed[i]);
+      continue;
+    }
+    const TextureAtlas::Placement& place = places[i];
+    place.texture->MarkChanged();
+    p.image->texture = place.texture;
+    p.image->rect = place.rect;
+    if (!unstored[i].empty()) toStore.push_back(Unstored{std::move(unstored[i]), place.texture, place.rect});
+    for (Sprite* s : p.sprites) {
+      s->texture = place.texture;
+      s->rect.x += place.rect.x;
+      s->rect.y += place.rect.y;
     }
   }
   pending_.clear();

@@ -92,6 +92,32 @@ TEST_F(DeferredPixelsTest, SpritesGetTheirPixelsAtTheFirstDrawAndSheetFramesThei
   EXPECT_EQ(PixelAt(late->texture->surface(), late->rect.x + 4, late->rect.y + 4), (Rgb{0, 255, 0}));
 }
 
+// An image that can no longer be rasterised when its turn comes (its file went) is reported and
+// stays without pixels; another sprite of it later neither waits for pixels nor disturbs other art.
+TEST_F(DeferredPixelsTest, AnImageThatFailsAtTheDrawIsReportedOnceAndLeftWithoutPixels) {
+  WriteFile("sprites/gone.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"></svg>)");
+  WriteSolid("kept", 0xff0000, 8, 8);
+  SpriteLibrary& lib = InstallDeferred();
+  std::unique_ptr<Sprite> gone = lib.Load("gone"), kept = lib.Load("kept");
+  ASSERT_TRUE(gone && kept);
+  std::filesystem::remove(dir / "sprites/gone.svg");
+  const std::vector<std::string> problems = lib.Realize();
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems[0].find("gone.svg"), std::string::npos) << problems[0];
+  EXPECT_EQ(gone->texture, nullptr);
+  ASSERT_TRUE(kept->texture);
+  WriteFile("sprites/gone.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"></svg>)");
+  std::unique_ptr<Sprite> again = lib.Load("gone");  // the image is known: no second try
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->texture, nullptr);
+  WriteSolid("late", 0x00ff00, 8, 8);
+  std::unique_ptr<Sprite> late = lib.Load("late");
+  EXPECT_TRUE(lib.Realize().empty());
+  ASSERT_TRUE(late->texture);
+  EXPECT_EQ(PixelAt(late->texture->surface(), late->rect.x + 4, late->rect.y + 4), (Rgb{0, 255, 0}));
+  EXPECT_EQ(PixelAt(kept->texture->surface(), kept->rect.x + 4, kept->rect.y + 4), (Rgb{255, 0, 0}));
+}
+
 TEST_F(DeferredPixelsTest, DamagedFilesStillFailAtLoad) {
   WriteFile("sprites/broken.png", "this is not a picture");
   WriteFile("sprites/pic.svg", "hello");

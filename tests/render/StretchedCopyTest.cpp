@@ -85,15 +85,14 @@ TEST(StretchedCopyTest, ScaledSpritesLookAsSdlScalesThemAndFollowNewPixels) {
 }
 
 // A lent texture works on the renderer's pixels: scaled and unscaled copies look as SDL draws them,
-// new pixels show at once, another backend (a screenshot's) draws the same picture, a pinned texture
-// waits, and the pixels come back when the backend goes (or the backend forgets a texture that went).
+// new pixels show at once, another backend (a screenshot's) draws the same picture, and the pixels
+// come back when the backend goes (or the backend forgets a texture that went first).
 TEST(StretchedCopyTest, LentTexturesDrawTheSameAndGetTheirPixelsBack) {
   auto tex = std::make_unique<Texture>(40, 40);
   tex->lendable = true;
   Paint(*tex, 0);
-  auto pinned = std::make_unique<Texture>(8, 8);
-  pinned->lendable = true;
-  pinned->Pin();
+  auto gone = std::make_unique<Texture>(8, 8);
+  gone->lendable = true;
   DrawList list, other;
   const Rect view{0, 0, 16, 9};
   list.SetView(view);
@@ -105,7 +104,7 @@ TEST(StretchedCopyTest, LentTexturesDrawTheSameAndGetTheirPixelsBack) {
   };
   quad(list, tex.get(), 2, 2, 1.5f);
   quad(list, tex.get(), 12, 5, 2);  // unscaled
-  quad(other, pinned.get(), 1, 1, 1);
+  quad(other, gone.get(), 1, 1, 1);
   const std::vector<SDL_Rect> dsts = {{40, 110, 30, 30}, {240, 40, 40, 40}};
   const Color background{0.2f, 0.4f, 0.6f, 1};
   std::vector<uint8_t> last;
@@ -127,11 +126,9 @@ TEST(StretchedCopyTest, LentTexturesDrawTheSameAndGetTheirPixelsBack) {
       EXPECT_TRUE(SamePixels(shot.get(), out.get()));
     }
     backend.DrawFrame(other, view, background);
-    EXPECT_EQ(pinned->lender(), nullptr) << "pinned: read on another thread";
-    pinned->Unpin();
-    backend.DrawFrame(other, view, background);
-    EXPECT_NE(pinned->lender(), nullptr);
-    pinned.reset();  // the backend forgets it
+    EXPECT_NE(gone->lender(), nullptr);
+    gone->ReadPixels([](SDL_Surface* s) { EXPECT_TRUE(s); });
+    gone.reset();  // the backend forgets it
     const SDL_Surface* s = tex->surface();
     last.assign(static_cast<const uint8_t*>(s->pixels), static_cast<const uint8_t*>(s->pixels) + s->pitch * s->h);
   }

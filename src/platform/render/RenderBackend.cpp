@@ -130,12 +130,7 @@ SDL_Texture* RenderBackend::Upload(const Texture& t) {
   // Lent pixels are the drawn ones: a change needs no copy.
   if (u.lent) u.version = t.version();
   const bool lend = lends() && t.lendable;
-  if (u.texture && u.version == t.version()) {
-    // A texture pinned when it was uploaded is lent once it is free (no lock before: a lock
-    // flushes the draws queued so far).
-    if (lend && !u.lent && !t.lender() && t.pins() == 0) Lend(const_cast<Texture&>(t), u);
-    return u.texture;
-  }
+  if (u.texture && u.version == t.version()) return u.texture;
   if (!t.surface()) {
     u.failed = true;
     error_ = "a " + std::to_string(t.width()) + "x" + std::to_string(t.height()) + " texture has lost its pixels";
@@ -158,7 +153,7 @@ SDL_Texture* RenderBackend::Upload(const Texture& t) {
   SDL_UpdateTexture(u.texture, nullptr, s->pixels, s->pitch);
   u.version = t.version();
   // Lending the texture this renderer's copy of its pixels (the texture's own are freed).
-  if (lend && !t.lender() && t.pins() == 0) Lend(const_cast<Texture&>(t), u);
+  if (lend && !u.lent && !t.lender()) Lend(const_cast<Texture&>(t), u);
   return u.texture;
 }
 

@@ -243,18 +243,17 @@ void SpriteLibrary::WaitForStores() {
 void SpriteLibrary::StoreInBackground(std::vector<Unstored> images) {
   WaitForStores();
   if (images.empty() || !rasterCache_) return;
-  // The pixels are read where they now sit in the atlas; later packing only writes elsewhere. The
-  // pages stay pinned (not lent to a renderer, see Texture) until each image is written.
-  for (Unstored& u : images) u.texture->Pin();
+  // The pixels are read where they now sit in the atlas; later packing only writes elsewhere, and
+  // a page moving to a renderer's copy of its pixels (see Texture) waits for the image being read.
   cacheWriter_ = std::thread([cache = rasterCache_.get(), images = std::move(images)] {
-    for (const Unstored& u : images) {
-      SDL_Surface* page = u.texture->surface();
-      SurfacePtr view(SDL_CreateRGBSurfaceWithFormatFrom(
-          static_cast<uint8_t*>(page->pixels) + static_cast<size_t>(u.rect.y) * page->pitch + u.rect.x * 4, u.rect.w,
-          u.rect.h, 32, page->pitch, Texture::kPixelFormat));
-      if (view) cache->Store(u.source, *view);
-      u.texture->Unpin();
-    }
+    for (const Unstored& u : images)
+      u.texture->ReadPixels([&](SDL_Surface* page) {
+        if (!page) return;
+        SurfacePtr view(SDL_CreateRGBSurfaceWithFormatFrom(
+            static_cast<uint8_t*>(page->pixels) + static_cast<size_t>(u.rect.y) * page->pitch + u.rect.x * 4, u.rect.w,
+            u.rect.h, 32, page->pitch, Texture::kPixelFormat));
+        if (view) cache->Store(u.source, *view);
+      });
   });
 }
 
@@ -265,15 +264,31 @@ void SpriteLibrary::SetRasterCache(const fs::path& folder) {
   cacheSwept_ = false;
 }
 
-// An SVG's pixels: from the raster cache when it has them for these bytes at this size, else
-// rasterised (and kept in the cache). Runs on Realize's workers.
-SurfacePtr SpriteLibrary::Rasterise(const Pending& p, std::vector<uint8_t>& unstored) const {
-  Checked checked = ReadChecked(p.file);
-  if (rasterCache_)
-    if (SurfacePtr cached = rasterCache_->Find(checked.bytes, p.image->rect.w, p.image->rect.h)) return cached;
-  SurfacePtr pixels = DecodeChecked(p.file, checked);
-  if (rasterCache_) unstored = std::move(checked.bytes);
-  return pixels;
+// A pending image's pixels into its place: a PNG's decoded at load, an SVG's from the raster
+// cache when it has them for these bytes at this size (read straight into the page), else
+// rasterised (and its bytes left in `unstored`, to be kept in the cache). Runs on Realize's workers.
+void SpriteLibrary::Rasterise(Pending& p, const TextureAtlas::Placement& place, std::vector<uint8_t>& unstored) const {
+  SurfacePtr pixels = std::move(p.pixels);
+  if (!pixels) {
+    Checked checked = ReadChecked(p.file);
+    if (rasterCache_ &&
+        rasterCache_->FindInto(checked.bytes, place.rect.w, place.rect.h, TextureAtlas::PixelsOf(place),
+                               place.texture->surface() ? place.texture->surface()->pitch : 0)) {
+      TextureAtlas::Pad(place);
+      return;
+    }
+    pixels = DecodeChecked(p.file, checked);
+    if (rasterCache_) unstored = std::move(checked.bytes);
+  }
+  if (pixels->w != place.rect.w || pixels->h != place.rect.h)
+    throw ContentError(p.file.string(), "the image decodes at another size than its file gives");
+  if (pixels->format->format != Texture::kPixelFormat) {
+    pixels.reset(SDL_ConvertSurfaceFormat(pixels.get(), Texture::kPixelFormat, 0));
+    if (!pixels) throw ContentError(p.file.string(), "cannot convert pixels: " + ContentError::OneLine(SDL_GetError()));
+  }
+  const bool locked = SDL_MUSTLOCK(pixels) && SDL_LockSurface(pixels.get()) == 0;
+  TextureAtlas::Fill(place, *pixels);
+  if (locked) SDL_UnlockSurface(pixels.get());
 }
 
 std::vector<std::string> SpriteLibrary::Realize() {
@@ -313,14 +328,7 @@ std::vector<std::string> SpriteLibrary::Realize() {
       Pending& p = pending_[i];
       if (!failed[i].empty()) continue;
       try {
-        SurfacePtr pixels = p.pixels ? std::move(p.pixels) : Rasterise(p, unstored[i]);
-        if (pixels->w != sizes[i].first || pixels->h != sizes[i].second)
-          throw ContentError(p.file.string(), "the image decodes at another size than its file gives");
-        if (pixels->format->format != Texture::kPixelFormat) {
-          pixels.reset(SDL_ConvertSurfaceFormat(pixels.get(), Texture::kPixelFormat, 0));
-          if (!pixels) throw ContentError(p.file.string(), "cannot convert pixels: " + ContentError::OneLine(SDL_GetError()));
-        }
-        TextureAtlas::Fill(places[i], *pixels);
+        Rasterise(p, places[i], unstored[i]);
       } catch (const std::exception& e) {
         failed[i] = ContentError::OneLine(e.what());
         unstored[i].clear();

@@ -76,12 +76,12 @@ class SpriteLibrary {
     std::vector<Sprite*> sprites;
   };
   const Image& LoadImage(const std::filesystem::path& file);
-  // The pixels of a pending SVG; on a raster cache miss its bytes go to `unstored`.
-  SurfacePtr Rasterise(const Pending& pending, std::vector<uint8_t>& unstored) const;
+  // A pending image's pixels into its place; on a raster cache miss its bytes go to `unstored`.
+  void Rasterise(Pending& pending, const TextureAtlas::Placement& place, std::vector<uint8_t>& unstored) const;
   // An image rasterised for want of a cache entry, to be kept from its place in the atlas.
   struct Unstored {
     std::vector<uint8_t> source;
-    Texture* texture;
+    const Texture* texture;
     PixelRect rect;
   };
   void StoreInBackground(std::vector<Unstored> images);

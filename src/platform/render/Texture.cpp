@@ -22,14 +22,14 @@ SurfacePtr Convert(SurfacePtr s) {
 }
 }  // namespace
 
-void Texture::FreePixels::operator()(void* p) const { std::free(p); }
+void FreeTexturePixels::operator()(void* p) const { SDL_free(p); }
 
-SurfacePtr Texture::Cleared(int width, int height, std::unique_ptr<void, FreePixels>& pixels) {
+SurfacePtr Texture::Cleared(int width, int height, std::unique_ptr<void, FreeTexturePixels>& pixels) {
   if (width <= 0 || height <= 0) return nullptr;
-  // calloc hands large blocks over as fresh pages, zero without a pass over them (SDL's own
-  // surfaces are cleared by writing every byte).
+  // SDL's own surfaces are cleared by writing every byte; calloc hands large blocks over as fresh
+  // zero pages (in large pages with UseLargePagesForSdl).
   const int pitch = width * 4;
-  pixels.reset(std::calloc(static_cast<size_t>(height), static_cast<size_t>(pitch)));
+  pixels.reset(SDL_calloc(static_cast<size_t>(height), static_cast<size_t>(pitch)));
   if (!pixels) return nullptr;
   return SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(pixels.get(), width, height, 32, pitch, kPixelFormat));
 }
@@ -51,9 +51,10 @@ Texture::~Texture() {
 }
 
 bool Texture::Borrow(PixelLender& lender, void* pixels, int pitch) {
-  if (!lendable || lender_ || !surface_ || pins() != 0 || !pixels) return false;
+  if (!lendable || lender_ || !surface_ || !pixels) return false;
   SurfacePtr view(SDL_CreateRGBSurfaceWithFormatFrom(pixels, width_, height_, 32, pitch, kPixelFormat));
   if (!view) return false;
+  std::lock_guard<std::mutex> lock(switching_);
   surface_ = std::move(view);
   pixels_.reset();
   lender_ = &lender;
@@ -63,13 +64,14 @@ bool Texture::Borrow(PixelLender& lender, void* pixels, int pitch) {
 void Texture::GiveBack() {
   if (!lender_) return;
   lender_ = nullptr;
-  std::unique_ptr<void, FreePixels> own;
+  std::unique_ptr<void, FreeTexturePixels> own;
   SurfacePtr copy = Cleared(width_, height_, own);
   if (copy)
     for (int y = 0; y < height_; ++y)
       std::memcpy(static_cast<uint8_t*>(copy->pixels) + static_cast<size_t>(y) * copy->pitch,
                   static_cast<const uint8_t*>(surface_->pixels) + static_cast<size_t>(y) * surface_->pitch,
                   static_cast<size_t>(width_) * 4);
+  std::lock_guard<std::mutex> lock(switching_);
   surface_ = std::move(copy);  // null when there was no memory for it: the pixels are lost
   pixels_ = std::move(own);
 }

@@ -8,12 +8,13 @@
 // the renderer's: the art is held once instead of twice. Writes through surface() then change what
 // the renderer draws at once (the backend sees the new version and has nothing to copy), so only
 // textures written between frames, never over pixels a queued draw still reads, are lendable (atlas
-// pages: later packing writes only where nothing is drawn from yet). A pinned texture (its pixels
-// being read on another thread) is not lent until unpinned. The lender gives the pixels back, as a
-// copy of the texture's own, before it goes.
-#include <atomic>
+// pages: later packing writes only where nothing is drawn from yet). Another thread reading the
+// pixels does so through ReadPixels, which the switch to and from the lender's pixels waits for.
+// The lender gives the pixels back, as a copy of the texture's own, before it goes.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 
 #include "platform/render/SdlHandles.h"
 
@@ -28,6 +29,11 @@ class PixelLender {
 
  protected:
   ~PixelLender() = default;
+};
+
+// Frees a texture's own pixel memory (SDL's allocator's).
+struct FreeTexturePixels {
+  void operator()(void* p) const;
 };
 
 class Texture {
@@ -57,33 +63,33 @@ class Texture {
 
   // Works on `pixels` (the lender's copy, the same size and format, rows `pitch` bytes apart, as up
   // to date as this texture's) from now on and frees its own. False, changing nothing, when the
-  // texture is not lendable, is pinned or is already lent.
+  // texture is not lendable or is already lent.
   bool Borrow(PixelLender& lender, void* pixels, int pitch);
   // Copies the lent pixels into memory of its own again; the lender's may be freed afterwards.
   void GiveBack();
   const PixelLender* lender() const { return lender_; }
 
-  // Held while another thread reads the pixels: no lending meanwhile.
-  void Pin() { pins_.fetch_add(1, std::memory_order_relaxed); }
-  void Unpin() { pins_.fetch_sub(1, std::memory_order_release); }
-  int pins() const { return pins_.load(std::memory_order_acquire); }
+  // Calls `read` with the pixels (as surface() gives them), which stay where they are meanwhile:
+  // for threads other than the one that draws.
+  template <class Read>
+  void ReadPixels(Read&& read) const {
+    std::lock_guard<std::mutex> lock(switching_);
+    read(surface_.get());
+  }
 
   static constexpr uint32_t kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
 
  private:
-  struct FreePixels {
-    void operator()(void* p) const;
-  };
   // A cleared surface of the given size over memory of its own (in `pixels_`), or null.
-  static SurfacePtr Cleared(int width, int height, std::unique_ptr<void, FreePixels>& pixels);
+  static SurfacePtr Cleared(int width, int height, std::unique_ptr<void, FreeTexturePixels>& pixels);
 
-  std::unique_ptr<void, FreePixels> pixels_;  // the memory under surface_ when it is the texture's own (else SDL's or a lender's)
+  std::unique_ptr<void, FreeTexturePixels> pixels_;  // the memory under surface_ when it is the texture's own (else SDL's or a lender's)
   SurfacePtr surface_;
   int width_ = 0, height_ = 0;
   uint32_t id_;
   uint32_t version_ = 1;
   PixelLender* lender_ = nullptr;
-  std::atomic<int> pins_{0};
+  mutable std::mutex switching_;  // held while the pixels move to or from a lender
 };
 
 }  // namespace nr

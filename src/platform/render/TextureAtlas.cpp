@@ -54,17 +54,31 @@ void TextureAtlas::PlanPages(const std::vector<std::pair<int, int>>& sizes) {
   }
 }
 
-void TextureAtlas::Fill(const Placement& place, const SDL_Surface& src) {
+uint8_t* TextureAtlas::PixelsOf(const Placement& place) {
   SDL_Surface* d = place.texture->surface();
-  if (!d) throw std::runtime_error("the atlas page has lost its pixels");
-  const int w = src.w, h = src.h, p = kPadding, x = place.rect.x - p, y = place.rect.y - p;
+  if (!d) return nullptr;
+  return static_cast<uint8_t*>(d->pixels) + static_cast<size_t>(place.rect.y) * d->pitch + place.rect.x * 4;
+}
+
+void TextureAtlas::Fill(const Placement& place, const SDL_Surface& src) {
+  uint8_t* at = PixelsOf(place);
+  if (!at) throw std::runtime_error("the atlas page has lost its pixels");
+  const int pitch = place.texture->surface()->pitch;
+  for (int r = 0; r < src.h; ++r)
+    std::memcpy(at + static_cast<size_t>(r) * pitch, static_cast<const uint8_t*>(src.pixels) + r * src.pitch,
+                static_cast<size_t>(src.w) * 4);
+  Pad(place);
+}
+
+void TextureAtlas::Pad(const Placement& place) {
+  SDL_Surface* d = place.texture->surface();
+  if (!d) return;
+  const int w = place.rect.w, h = place.rect.h, p = kPadding, x = place.rect.x - p, y = place.rect.y - p;
   auto row = [d](int r) { return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(d->pixels) + r * d->pitch); };
   for (int r = 0; r < h; ++r) {
-    const auto* s = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src.pixels) + r * src.pitch);
     uint32_t* o = row(y + p + r) + x;
-    std::fill(o, o + p, s[0]);
-    std::memcpy(o + p, s, static_cast<size_t>(w) * 4);
-    std::fill(o + p + w, o + p + w + p, s[w - 1]);
+    std::fill(o, o + p, o[p]);
+    std::fill(o + p + w, o + p + w + p, o[p + w - 1]);
   }
   const size_t rowBytes = static_cast<size_t>(w + 2 * p) * 4;
   for (int r = 0; r < p; ++r) {

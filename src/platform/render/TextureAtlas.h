@@ -32,6 +32,10 @@ class TextureAtlas {
   Placement Reserve(int w, int h);
   // Copies `image` (kPixelFormat, of the place's size) into its reserved place.
   static void Fill(const Placement& place, const SDL_Surface& image);
+  // Where the place's first pixel is (rows the page's pitch apart), for writing an image there
+  // directly; Pad then surrounds it with its edge pixels. Null when the page has lost its pixels.
+  static uint8_t* PixelsOf(const Placement& place);
+  static void Pad(const Placement& place);
   // The sizes (width, height) of the images about to be added, in order: the pages they open are
   // made only as tall as these images need. Later images go on into full pages.
   void PlanPages(const std::vector<std::pair<int, int>>& sizes);

@@ -1,6 +1,9 @@
 #include "platform/render/SpriteLibrary.h"
 
 #include <SDL_image.h>
+#ifdef __linux__
+#include <sched.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -127,6 +130,16 @@ SurfacePtr DecodeChecked(const fs::path& file, const Checked& checked) {
 }
 
 SurfacePtr Decode(const fs::path& file) { return DecodeChecked(file, ReadChecked(file)); }
+
+// The cores this process may run on (fewer than the machine's under taskset or a container's limit).
+size_t UsableCores() {
+#ifdef __linux__
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0) return static_cast<size_t>(CPU_COUNT(&set));
+#endif
+  return std::max(1u, std::thread::hardware_concurrency());
+}
 }  // namespace
 
 SpriteLibrary::SpriteLibrary(fs::path folder, int atlasPageSize, bool smooth)
@@ -335,7 +348,7 @@ std::vector<std::string> SpriteLibrary::Realize() {
       }
     }
   };
-  const size_t workers = std::min<size_t>(std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8), n);
+  const size_t workers = std::min<size_t>(std::clamp<size_t>(UsableCores(), 1, 8), n);
   std::vector<std::thread> helpers;
   for (size_t t = 1; t < workers; ++t) helpers.emplace_back(work);
   work();

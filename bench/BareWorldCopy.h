@@ -4,12 +4,15 @@
 #include <box2d/box2d.h>
 
 #include <memory>
+#include <vector>
 
 namespace nr::bench {
 
-// A bare world with a copy of every body and fixture of the game's world.
-inline std::unique_ptr<b2World> CopyWorld(b2World& from) {
+// A bare world with a copy of every body and fixture of `from`. `copies`, when given, receives each
+// copy in the order of from's body list; each fixture's user data is copied as it is.
+inline std::unique_ptr<b2World> CopyWorld(b2World& from, std::vector<b2Body*>* copies = nullptr) {
   auto to = std::make_unique<b2World>(from.GetGravity());
+  if (copies) copies->clear();
   for (b2Body* b = from.GetBodyList(); b; b = b->GetNext()) {
     b2BodyDef def;
     def.type = b->GetType();
@@ -23,6 +26,7 @@ inline std::unique_ptr<b2World> CopyWorld(b2World& from) {
     def.awake = b->IsAwake();
     def.enabled = b->IsEnabled();
     b2Body* copy = to->CreateBody(&def);
+    if (copies) copies->push_back(copy);
     for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
       b2FixtureDef fd;
       fd.shape = f->GetShape();
@@ -31,6 +35,7 @@ inline std::unique_ptr<b2World> CopyWorld(b2World& from) {
       fd.restitution = f->GetRestitution();
       fd.isSensor = f->IsSensor();
       fd.filter = f->GetFilterData();
+      fd.userData = f->GetUserData();
       copy->CreateFixture(&fd);
     }
     b2MassData mass;

@@ -151,6 +151,9 @@ bool AudioSource::hasSound() const {
 // ---- the clock ----
 
 void AudioSource::Advance(double now, Audio& audio) {
+  // Without a sound there is nothing to bring up to date, and Refresh has left isPlaying and time
+  // as they would come out again.
+  if (silent_) return;
   Progress(now, audio);
   AudioBackend& out = audio.backend();
   for (size_t i = 0; i < voices_.size(); ++i) {
@@ -203,6 +206,7 @@ void AudioSource::StartVoice(Audio& audio, AudioVoice& v, const AudioClip& c, fl
   v.lastUpdate = now;
   v.scale = scale;
   v.active = true;
+  silent_ = false;
   v.startOrder = ++startCount_;
   v.backendLoops = loops;
   v.generation = audio.generation();
@@ -217,7 +221,8 @@ void AudioSource::EndVoice(Audio* audio, AudioVoice& v) {
 }
 
 void AudioSource::Refresh() {
-  isPlaying_.value = !paused_ && hasSound();
+  silent_ = !hasSound();
+  isPlaying_.value = !paused_ && !silent_;
   time_.value = voices_[0].active ? static_cast<float>(voices_[0].position) : 0.0f;
 }
 

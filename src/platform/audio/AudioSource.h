@@ -83,6 +83,7 @@ class AudioSource : public Component {
   uint64_t startCount_ = 0;
   bool paused_ = false;
   bool destroyWhenDone_ = false;
+  bool silent_ = true;  // no voice is active, and isPlaying and time say so (Refresh)
   PlaybackValue<bool> isPlaying_;
   PlaybackValue<float> time_;
 };

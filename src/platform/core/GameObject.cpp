@@ -132,8 +132,17 @@ bool GameObject::BroadcastMessage(const std::string& method, const Value& arg, S
 }
 
 std::string GameObject::Path() const {
-  std::string p = name_;
-  for (const Transform* t = transform_.parent(); t; t = t->parent()) p = t->gameObject().name_ + "/" + p;
+  // Measured first, then written from the root down in one string.
+  size_t size = name_.size();
+  for (const Transform* t = transform_.parent(); t; t = t->parent()) size += t->gameObject().name_.size() + 1;
+  std::string p(size, '/');
+  size_t end = size;
+  for (const Transform* t = &transform_; t; t = t->parent()) {
+    const std::string& n = t->gameObject().name_;
+    end -= n.size();
+    p.replace(end, n.size(), n);
+    if (end > 0) --end;  // the slash before it
+  }
   return p;
 }
 

@@ -190,7 +190,9 @@ struct IsListField<std::vector<T>> : std::true_type {};
 
 template <class M>
 constexpr FieldKind FieldKindOf() {
-  if constexpr (std::is_same_v<M, bool>) return FieldKind::Bool;
+  // A codec for a type of its own may say which kind it stands for.
+  if constexpr (requires { FieldCodec<M>::kKind; }) return FieldCodec<M>::kKind;
+  else if constexpr (std::is_same_v<M, bool>) return FieldKind::Bool;
   else if constexpr (std::is_integral_v<M> || std::is_enum_v<M>) return FieldKind::Int;
   else if constexpr (std::is_floating_point_v<M>) return FieldKind::Float;
   else if constexpr (std::is_same_v<M, std::string>) return FieldKind::String;

@@ -2,6 +2,7 @@
 // The running game: time, random, clock, preference store, resources, services, the event log and
 // the current scene. Drives frames: input, fixed steps, Update, delayed calls and routines,
 // animation, LateUpdate, rendering, destruction, then any requested scene change.
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -55,12 +56,18 @@ class Runtime {
   void RecordEvent(const std::string& kind, nlohmann::json fields = nlohmann::json::object());
 
   // Services shared by every scene (audio device, advertising, URL opener, leaderboard client...).
+  // Each service type has a slot of its own, numbered at its first use, so that a look-up (several
+  // each frame) is an index.
   template <class T>
-  void SetService(T* s) { services_[std::type_index(typeid(T))] = s; }
+  void SetService(T* s) {
+    const size_t slot = ServiceSlot<std::remove_cv_t<T>>();
+    if (services_.size() <= slot) services_.resize(slot + 1, nullptr);
+    services_[slot] = s;
+  }
   template <class T>
   T* GetService() const {
-    auto it = services_.find(std::type_index(typeid(T)));
-    return it == services_.end() ? nullptr : static_cast<T*>(it->second);
+    const size_t slot = ServiceSlot<std::remove_cv_t<T>>();
+    return slot < services_.size() ? static_cast<T*>(services_[slot]) : nullptr;
   }
 
   // Scenes.
@@ -102,7 +109,13 @@ class Runtime {
   UtcClock clock_;
   ResourceCache resources_;
   EventLog events_;
-  std::unordered_map<std::type_index, void*> services_;
+  template <class T>
+  static size_t ServiceSlot() {
+    static const size_t slot = nextServiceSlot_.fetch_add(1);
+    return slot;
+  }
+  static inline std::atomic<size_t> nextServiceSlot_{0};
+  std::vector<void*> services_;  // by ServiceSlot
   BuildList buildList_;
   SceneBuilder builder_;
   std::vector<SystemInstaller> installers_;

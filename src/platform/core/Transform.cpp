@@ -61,6 +61,7 @@ void Transform::TouchHeard() {
   const uint8_t bits = wakeBits_;
   if (bits & (kWakeSleeper | kWakeWatcher)) scene.proximityWake().Touched(*this);
   if (bits & kWakeListener) scene.TransformMoved(*this);
+  if (bits & kWakeCounted) ++countedWrites_;
 }
 
 const Affine2& Transform::localToWorld() const {

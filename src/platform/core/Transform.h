@@ -58,6 +58,9 @@ class Transform {
 
   // Bumped whenever this transform or an ancestor changes; systems compare it to find moved objects.
   unsigned version() const;
+  // The same for this transform alone: changes at every write to its own position, rotation, scale or
+  // parent (and only then), so an unchanged value means its local placement is as it was.
+  unsigned localVersion() const { return localVersion_; }
 
  private:
   friend class GameObject;
@@ -65,9 +68,12 @@ class Transform {
   friend class ProximityWake;
   friend class TransformHearing;
   // Who hears this transform's changes: ProximityWake (a parked component's object or ancestor, a
-  // watcher or its ancestor) and the scene's transform listener (the physics world, for resting
-  // bodies and colliders and their ancestors).
-  static constexpr uint8_t kWakeSleeper = 1, kWakeWatcher = 2, kWakeListener = 4;
+  // watcher or its ancestor), the scene's transform listener (the physics world, for resting
+  // bodies and colliders and their ancestors) and the count of writes.
+  // kWakeCounted: the transform's writes are counted (TransformHearing::countedWrites), for a cache
+  // that depends on many transforms and would rather not look at each (the UI layout's).
+  static constexpr uint8_t kWakeSleeper = 1, kWakeWatcher = 2, kWakeListener = 4, kWakeCounted = 8;
+  static inline uint64_t countedWrites_ = 0;
   void Touch();
   void TouchHeard();
   void DetachFromParent();

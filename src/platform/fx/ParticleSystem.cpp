@@ -129,6 +129,12 @@ void ParticleSystem::SetTime(float seconds) {
 
 void ParticleSystem::Step(float dt) {
   if (playback_.paused || !(dt > 0)) return;
+  // Idle (no particle alive, none to emit): nothing ages, moves or collides; the pool follows
+  // maxParticles at the next emission.
+  if (!playback_.emitting && playback_.alive == 0) {
+    playback_.playing = false;
+    return;
+  }
   EnsurePool();
   Vec2 g{0, kGravity * gravityModifier * dt};
   if (gravityModifier != 0 && simulationSpace == ParticleSimulationSpace::Local)

@@ -37,8 +37,9 @@ void Input::CancelTouches() {
 }
 
 void Input::BeginFrame() {
-  for (auto& [name, k] : keys_) k.down = k.up = false;
-  anyDown_ = false;
+  if (anyDown_ || anyUp_)
+    for (auto& [name, k] : keys_) k.down = k.up = false;
+  anyDown_ = anyUp_ = false;
   mouseDown_ = mouseUp_ = false;
   // Touches that ended last frame go; the rest stand still until an event moves them.
   touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
@@ -56,7 +57,10 @@ void Input::BeginFrame() {
         k.down = true;
         anyDown_ = true;
       }
-      if (!e.down && k.held) k.up = true;
+      if (!e.down && k.held) {
+        k.up = true;
+        anyUp_ = true;
+      }
       k.held = e.down;
       continue;
     }
@@ -92,11 +96,11 @@ bool Input::GetKey(const std::string& name) const {
   auto it = keys_.find(name.size() == 1 ? KeyName(name) : name);
   return it != keys_.end() && it->second.held;
 }
-bool Input::GetKeyDown(const std::string& name) const {
+bool Input::KeyDown(const std::string& name) const {
   auto it = keys_.find(name.size() == 1 ? KeyName(name) : name);
   return it != keys_.end() && it->second.down;
 }
-bool Input::GetKeyUp(const std::string& name) const {
+bool Input::KeyUp(const std::string& name) const {
   auto it = keys_.find(name.size() == 1 ? KeyName(name) : name);
   return it != keys_.end() && it->second.up;
 }

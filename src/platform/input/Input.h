@@ -39,8 +39,9 @@ class Input {
   void BeginFrame();
 
   bool GetKey(const std::string& name) const;
-  bool GetKeyDown(const std::string& name) const;
-  bool GetKeyUp(const std::string& name) const;
+  // Most frames no key goes down or up: those answer without looking the name up.
+  bool GetKeyDown(const std::string& name) const { return anyDown_ && KeyDown(name); }
+  bool GetKeyUp(const std::string& name) const { return anyUp_ && KeyUp(name); }
   bool anyKeyDown() const { return anyDown_; }
 
   int touchCount() const { return static_cast<int>(touches_.size()); }
@@ -59,6 +60,8 @@ class Input {
   void Clear();
 
  private:
+  bool KeyDown(const std::string& name) const;
+  bool KeyUp(const std::string& name) const;
   struct KeyState {
     bool held = false, down = false, up = false;
   };
@@ -76,7 +79,8 @@ class Input {
   std::vector<Touch> touches_;
   Vec2 mouse_;
   bool mouseDown_ = false, mouseUp_ = false, mouseHeld_ = false;
-  bool anyDown_ = false;
+  bool anyDown_ = false;  // some key's down is set (and so every key's is clear without it)
+  bool anyUp_ = false;    // the same for up
   InputDevice lastDevice_ = InputDevice::None;
 };
 

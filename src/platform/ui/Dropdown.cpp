@@ -157,7 +157,7 @@ void Dropdown::Hide() {
   if (UISystem* ui = UISystem::Of(s)) {
     if (ui->modalRoot() == list) ui->SetModalRoot(nullptr);
     Selectable* sel = ui->selected();
-    if (sel && dynamic_cast<DropdownItem*>(sel)) ui->SetSelected(IsInteractable() ? this : nullptr);
+    if (sel && GameObject::As<DropdownItem>(sel)) ui->SetSelected(IsInteractable() ? this : nullptr);
   }
 }
 

@@ -31,12 +31,12 @@ const Canvas* RectTransform::drivingCanvas() const { return DrivingCanvas(gameOb
 
 Vec2 RectTransform::SizeIn(const Rect& pr, const Canvas* driving) const {
   if (driving) return driving->size();
-  return Mul(Vec2{pr.w, pr.h}, anchorMax - anchorMin) + sizeDelta;
+  return Mul(Vec2{pr.w, pr.h}, Vec2(anchorMax) - Vec2(anchorMin)) + Vec2(sizeDelta);
 }
 
 Rect RectTransform::RectIn(const Rect& parent, const Canvas* driving) const {
   const Vec2 s = SizeIn(parent, driving);
-  const Vec2 pv = driving ? Vec2{0.5f, 0.5f} : pivot;
+  const Vec2 pv = driving ? Vec2{0.5f, 0.5f} : Vec2(pivot);
   return {-pv.x * s.x, -pv.y * s.y, s.x, s.y};
 }
 
@@ -56,6 +56,9 @@ void RectTransform::Sync() {
 }
 
 void RectTransform::SyncIn(const Rect& pr, const Canvas* driving) {
+  // Every layout spoils the pass's record, and counts as a write for the pass (UISystem::Layout).
+  marked_ = false;
+  ++LayoutFieldWrites::count;
   Transform& t = transform();
   if (driving) {
     driving->Drive(*this);
@@ -63,7 +66,7 @@ void RectTransform::SyncIn(const Rect& pr, const Canvas* driving) {
     const Vec2 ref = Vec2{pr.x, pr.y} + Mul(Vec2{pr.w, pr.h}, Lerp2(anchorMin, anchorMax, pivot));
     const Vec3 local = t.localPosition();
     // Moved through the transform since the last layout: adopt that placement.
-    if (synced_ && anchoredPosition == syncedInputs_.anchored && local.xy() != syncedInputs_.local)
+    if (synced_ && anchoredPosition == syncedInputs_.anchoredPosition && local.xy() != syncedInputs_.local)
       anchoredPosition = local.xy() - ref;
     const Vec2 want = ref + anchoredPosition;
     if (local.xy() != want) t.SetLocalPosition({want.x, want.y, local.z});

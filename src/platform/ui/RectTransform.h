@@ -9,8 +9,12 @@
 // layout, anchoredPosition wins. A parent without a RectTransform counts as an empty rectangle at its
 // origin. Layout runs when an object wakes, before the UI takes input, before it draws, and whenever
 // code asks for world corners.
+#include <cstring>
+
 #include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
+#include "platform/ui/LayoutField.h"
 
 namespace nr {
 
@@ -28,11 +32,12 @@ class RectTransform : public Component {
         .Field("sizeDelta", &RectTransform::sizeDelta);
   }
 
-  Vec2 anchorMin{0.5f, 0.5f};
-  Vec2 anchorMax{0.5f, 0.5f};
-  Vec2 pivot{0.5f, 0.5f};
-  Vec2 anchoredPosition{};
-  Vec2 sizeDelta{100, 100};
+  // Read and written as Vec2s; every write that changes one is counted (LayoutField.h).
+  LayoutVec2 anchorMin{Vec2{0.5f, 0.5f}};
+  LayoutVec2 anchorMax{Vec2{0.5f, 0.5f}};
+  LayoutVec2 pivot{Vec2{0.5f, 0.5f}};
+  LayoutVec2 anchoredPosition{};
+  LayoutVec2 sizeDelta{Vec2{100, 100}};
 
   void Awake() override;
 
@@ -68,15 +73,32 @@ class RectTransform : public Component {
   // Everything a layout reads, as the last one left it: the same bits in give the same layout out.
   struct Inputs {
     Rect parent;
-    Vec2 anchorMin, anchorMax, pivot, anchored, sizeDelta, local;
+    Vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta, local;
   };
 
+  // The layout pass's record, set just after it found LaidOutIn(parent) to hold (or made it hold):
+  // while the fields keep their bits, the transform is not written (its local version stays) and no
+  // other layout runs (every SyncIn drops the record), LaidOutIn holds for that same parent
+  // rectangle still, and the pass can tell so without building the inputs again.
+  void MarkLaidOut() {
+    markedVersion_ = gameObject().transform().localVersion();
+    marked_ = true;
+  }
+  bool StillLaidOut() const {
+    return marked_ && gameObject().transform().localVersion() == markedVersion_ && Same(anchorMin, syncedInputs_.anchorMin) &&
+           Same(anchorMax, syncedInputs_.anchorMax) && Same(pivot, syncedInputs_.pivot) &&
+           Same(anchoredPosition, syncedInputs_.anchoredPosition) && Same(sizeDelta, syncedInputs_.sizeDelta);
+  }
+
  private:
+  static bool Same(Vec2 a, Vec2 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
   Inputs InputsIn(const Rect& parent) const;
   Vec2 SizeIn(const Rect& parent, const Canvas* driving) const;
 
   bool synced_ = false;
   bool syncedDriven_ = true;
+  bool marked_ = false;
+  unsigned markedVersion_ = 0;
   Inputs syncedInputs_{};
 };
 

@@ -80,8 +80,15 @@ void Slider::UpdateVisuals() {
   }
   if (RectTransform* handle = handleRect.get()) {
     const float at = rev ? 1 - n : n;
-    if (At(handle->anchorMin, a) != at) At(handle->anchorMin, a) = at;
-    if (At(handle->anchorMax, a) != at) At(handle->anchorMax, a) = at;
+    Vec2 lo = handle->anchorMin, hi = handle->anchorMax;
+    if (At(lo, a) != at) {
+      At(lo, a) = at;
+      handle->anchorMin = lo;
+    }
+    if (At(hi, a) != at) {
+      At(hi, a) = at;
+      handle->anchorMax = hi;
+    }
   }
 }
 

@@ -1,11 +1,13 @@
 #include "platform/ui/UISystem.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/core/ContentError.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
+#include "platform/core/TransformHearing.h"
 #include "platform/input/Input.h"
 #include "platform/render/DrawList.h"
 #include "platform/ui/Canvas.h"
@@ -118,6 +120,7 @@ void UISystem::BuildLayout() {
   layoutSelectables_.clear();
   layoutCanvases_ = canvases_;
   layoutTrees_.clear();
+  quietReady_ = false;
   for (const Canvas* c : canvases_) {
     const GameObject& root = SceneRoot(*c);
     layoutTrees_.push_back({&root, Scene::TreeVersion(root)});
@@ -130,25 +133,52 @@ void UISystem::BuildLayout() {
       buildStack_.pop_back();
       GameObject& go = item.t->gameObject();
       if (go.destroyRequested()) continue;
-      LayoutEntry e{&go, item.parent, static_cast<uint32_t>(layoutRects_.size()), 0,
-                    static_cast<uint32_t>(layoutSelectables_.size()), 0, nullptr, Rect{}, false};
+      LayoutEntry e{};
+      e.go = &go;
+      e.parent = item.parent;
+      e.rects = static_cast<uint32_t>(layoutRects_.size());
+      e.selectables = static_cast<uint32_t>(layoutSelectables_.size());
+      e.rectChanged = true;
       for (const auto& comp : go.components()) {
         if (auto* rt = GameObject::As<RectTransform>(comp.get())) {
           layoutRects_.push_back(rt);
           ++e.rectCount;
           if (!e.own && !rt->destroyRequested()) e.own = rt;
+          // Its moves make the next pass look (see Layout).
+          TransformHearing::Count(go.transform());
         }
         if (auto* sel = GameObject::As<Selectable>(comp.get())) {
           layoutSelectables_.push_back(sel);
           ++e.selectableCount;
         }
       }
+      // Only the root of a tree can be a root canvas: everything under it has a canvas above. Which
+      // canvas drives it changes only with the tree's structure, which builds the list again.
+      if (e.parent < 0 && e.own) e.driving = e.own->drivingCanvas();
       const int index = static_cast<int>(layout_.size());
       layout_.push_back(e);
       const auto& children = item.t->children();
       for (auto it = children.rbegin(); it != children.rend(); ++it) buildStack_.push_back({*it, index});
     }
   }
+  // Parents come before their children, so one pass from the back sums each subtree.
+  for (size_t i = layout_.size(); i-- > 0;) {
+    LayoutEntry& e = layout_[i];
+    e.end = std::max(e.end, static_cast<uint32_t>(i + 1));
+    e.selectablesBelow += e.selectableCount > 0 ? 1 : 0;
+    if (e.parent < 0) continue;
+    LayoutEntry& p = layout_[static_cast<size_t>(e.parent)];
+    p.end = std::max(p.end, e.end);
+    p.selectablesBelow += e.selectablesBelow;
+  }
+}
+
+// Whether the root canvases' sortingOrder fields (which code may write) are as the layout found them.
+// Only asked while the structure is the same, so that every canvas it knows is still there.
+bool UISystem::SortingOrdersKept() const {
+  for (size_t i = 0; i < layoutCanvases_.size(); ++i)
+    if (layoutCanvases_[i]->sortingOrder != layoutOrders_[i]) return false;
+  return true;
 }
 
 bool UISystem::LayoutStale() const {
@@ -160,38 +190,124 @@ bool UISystem::LayoutStale() const {
   return false;
 }
 
-void UISystem::Layout() {
-  CollectCanvases(false);
-  if (LayoutStale()) BuildLayout();
-  // Objects made during the pass are laid out when they wake; the list catches up at the next pass.
-  // A rectangle is laid out again only when it is dirty (RectTransform::LaidOutIn): its fields or
-  // its placement changed, or its parent's rectangle did; a clean one would come out the same.
-  // Inactive ones are looked at too, since code may resize or move them while they are hidden.
-  for (LayoutEntry& e : layout_) {
-    if (e.go->destroyRequested()) continue;  // and so is everything under it
-    const Rect parent = e.parent >= 0 ? layout_[static_cast<size_t>(e.parent)].rect : Rect{};
-    // Only the root of a tree can be a root canvas: everything under it has a canvas above.
-    const bool walkRoot = e.parent < 0;
-    bool changed = !e.rectKnown;
-    for (uint32_t i = e.rects; i < e.rects + e.rectCount; ++i) {
-      RectTransform* rt = layoutRects_[i];
-      const Canvas* driving = walkRoot ? rt->drivingCanvas() : nullptr;
-      if (!driving && rt->LaidOutIn(parent)) continue;
-      rt->SyncIn(parent, driving);
-      changed = true;
+namespace {
+bool SameBits(const Rect& a, const Rect& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+}  // namespace
+
+UISystem::Writes UISystem::WritesNow() { return {LayoutFieldWrites::count, TransformHearing::countedWrites()}; }
+
+// Whether laying out the entry would leave everything as it is: its parent's rectangle came out of
+// this pass as it was, its own is known, no selectable on it takes OnLayout, and each of its rect
+// transforms still holds the layout the pass recorded on it (RectTransform::StillLaidOut).
+bool UISystem::Steady(const LayoutEntry& e) const {
+  if (e.parent < 0 || !e.rectKnown || layout_[static_cast<size_t>(e.parent)].rectChanged) return false;
+  if (e.selectableCount > 0 && e.go->activeInHierarchy()) return false;
+  for (uint32_t i = e.rects; i < e.rects + e.rectCount; ++i)
+    if (!layoutRects_[i]->StillLaidOut()) return false;
+  return true;
+}
+
+// In a pass after no writes, whether the entry would come out as it is: its parent's rectangle
+// came out of the pass as it was, or it is the root of its tree and has no rectangle, or a canvas
+// drives it from the same fields as before (at the root of the scene, where nothing above moves it).
+bool UISystem::SteadyWhenQuiet(const LayoutEntry& e) const {
+  if (e.parent >= 0) return !layout_[static_cast<size_t>(e.parent)].rectChanged;
+  if (e.rectCount == 0) return true;
+  const Canvas* c = e.driving;
+  if (!c || e.rectCount != 1 || e.go->transform().parent()) return false;
+  const DrivenBy now{c->referenceResolution, c->matchWidthOrHeight};
+  return std::memcmp(&now, &e.drivenBy, sizeof now) == 0;
+}
+
+// Lays out one entry: each rectangle that is dirty (RectTransform::LaidOutIn: its fields or its
+// placement changed, or its parent's rectangle did; a clean one would come out the same), then the
+// selectables' OnLayout. Returns false when it may have written what the pass had already recorded
+// as laid out elsewhere (OnLayout can write anything; a second rect transform moves the first's
+// transform), so that the pass cannot count on its records after it.
+bool UISystem::LayOut(LayoutEntry& e) {
+  const Rect parent = e.parent >= 0 ? layout_[static_cast<size_t>(e.parent)].rect : Rect{};
+  const Canvas* driving = e.driving;
+  bool kept = true;
+  const Writes before = WritesNow();
+  for (uint32_t i = e.rects; i < e.rects + e.rectCount; ++i) {
+    RectTransform* rt = layoutRects_[i];
+    if (!driving && rt->LaidOutIn(parent)) {
+      rt->MarkLaidOut();
+      continue;
     }
-    if (e.go->activeInHierarchy())
-      for (uint32_t i = e.selectables; i < e.selectables + e.selectableCount; ++i)
-        if (Selectable* s = layoutSelectables_[i]; s->awoken() && !s->destroyRequested()) {
-          scene_.Guard(*s, "OnLayout", [&] { s->OnLayout(); });
-          changed = true;
-        }
-    // After OnLayout, which may resize the object (a slider's fill). Unchanged, the rectangle's
-    // inputs are those it was last computed from.
-    if (!changed) continue;
-    e.rect = e.own ? e.own->RectIn(parent, walkRoot ? e.own->drivingCanvas() : nullptr) : Rect{};
-    e.rectKnown = true;
+    rt->SyncIn(parent, driving);
+    if (!driving) rt->MarkLaidOut();
   }
+  if (e.rectCount > 1 && WritesNow() != before) kept = false;
+  if (e.go->activeInHierarchy())
+    for (uint32_t i = e.selectables; i < e.selectables + e.selectableCount; ++i)
+      if (Selectable* s = layoutSelectables_[i]; s->awoken() && !s->destroyRequested()) {
+        const Writes ahead = WritesNow();
+        scene_.Guard(*s, "OnLayout", [&] { s->OnLayout(); });
+        if (WritesNow() != ahead) kept = false;
+      }
+  // After OnLayout, which may resize the object (a slider's fill). Computed even when nothing here
+  // was laid out again: a layout outside the pass (a corner query after a resize) leaves the
+  // rectangle laid out but this record of it behind.
+  if (driving) e.drivenBy = {driving->referenceResolution, driving->matchWidthOrHeight};
+  const Rect rect = e.own ? e.own->RectIn(parent, driving) : Rect{};
+  e.rectChanged = !e.rectKnown || !SameBits(rect, e.rect);
+  e.rect = rect;
+  e.rectKnown = true;
+  return kept;
+}
+
+// Objects made during the pass are laid out when they wake; the list catches up at the next pass.
+// Inactive rectangles are laid out too, since code may resize or move them while they are hidden.
+//
+// Most passes find nothing to do, and find it out without looking at each rectangle: the layout
+// fields count their writes (LayoutField.h) and so do the transforms of the rect transforms
+// (TransformHearing::Count). When a pass ended with every rectangle as it left it (laid out, no
+// record of it spoilt) and nothing was written since, a rectangle is laid out again only when its
+// parent's rectangle changes; the pass then visits just the root canvases and the way down to the
+// selectables of active objects (their OnLayout runs at every pass) and leaps over the rest. After
+// writes it looks at every rectangle's record (Steady), which the writes it cannot see (layouts
+// outside the pass, for one) spoil.
+void UISystem::Layout() {
+  // The root canvases and their trees can only have changed with the scene's structure (objects
+  // and components joining or leaving it, destroyed or re-parented), or their drawing order.
+  if (scene_.structureVersion() != layoutStructure_ || !SortingOrdersKept()) {
+    CollectCanvases(false);
+    if (LayoutStale()) BuildLayout();
+    layoutStructure_ = scene_.structureVersion();
+    layoutOrders_.clear();
+    for (const Canvas* c : layoutCanvases_) layoutOrders_.push_back(c->sortingOrder);
+  }
+  bool quiet = quietReady_ && WritesNow() == writesAfterPass_;
+  bool kept = true;
+  for (size_t i = 0; i < layout_.size();) {
+    LayoutEntry& e = layout_[i];
+    if (e.go->destroyRequested()) {  // and so is everything under it
+      e.rectChanged = true;
+      ++i;
+      continue;
+    }
+    if (quiet && SteadyWhenQuiet(e)) {
+      // Nothing below takes OnLayout: an inactive object's subtree is inactive too.
+      if (e.selectablesBelow == 0 || !e.go->activeInHierarchy()) {
+        i = e.end;
+        continue;
+      }
+      if (e.selectableCount == 0) {
+        e.rectChanged = false;
+        ++i;
+        continue;
+      }
+    } else if (!quiet && Steady(e)) {
+      e.rectChanged = false;
+      ++i;
+      continue;
+    }
+    if (!LayOut(e)) kept = quiet = false;
+    ++i;
+  }
+  quietReady_ = kept;
+  writesAfterPass_ = WritesNow();
 }
 
 void UISystem::AfterLoad() { Layout(); }
@@ -429,7 +545,8 @@ Selectable* UISystem::NextInDirection(Selectable& from, Vec2 dir) const {
 }
 
 void UISystem::ProcessKeys(const Input& in) {
-  auto* editing = dynamic_cast<InputField*>(selected_.get());
+  Selectable* sel = selected_.get();
+  auto* editing = sel ? GameObject::As<InputField>(sel) : nullptr;
   if (editing && !editing->isFocused()) editing = nullptr;
   UITextInput* typing = scene_.runtime().GetService<UITextInput>();
   if (typing) {
@@ -437,6 +554,7 @@ void UISystem::ProcessKeys(const Input& in) {
     typing->Take(typed_);
     if (editing && !typed_.empty()) editing->InsertText(typed_);
   }
+  if (!in.anyKeyDown()) return;  // every key below is one going down
   if (editing && in.GetKeyDown("Backspace")) editing->Backspace();
   if (editing && in.GetKeyDown("Return")) {
     editing->DeactivateInputField();

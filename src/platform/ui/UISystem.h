@@ -100,16 +100,31 @@ class UISystem : public SceneSystem, public ScreenOverlay {
     bool blocks;
   };
   // The canvases' trees flattened in walk order (parents first), rebuilt when the hierarchy changes.
+  struct DrivenBy {
+    Vec2 resolution{-1, -1};
+    float match = -1;
+  };
+  static_assert(sizeof(DrivenBy) == 3 * sizeof(float), "compared as plain bytes, no padding");
   struct LayoutEntry {
-    GameObject* go;
-    int parent;      // index of the parent's entry, -1 for a canvas root
-    uint32_t rects;  // the object's rect transforms: layoutRects_[rects, rects + rectCount)
-    uint32_t rectCount;
-    uint32_t selectables;  // and its selectables: layoutSelectables_[selectables, + selectableCount)
-    uint32_t selectableCount;
-    RectTransform* own;  // the one its children are laid out in, or null
-    Rect rect;           // own's rectangle as of this pass
-    bool rectKnown;      // rect has been computed since the list was built
+    GameObject* go = nullptr;
+    int parent = -1;      // index of the parent's entry, -1 for a canvas root
+    uint32_t end = 0;     // one past the last entry of its subtree
+    uint32_t rects = 0;   // the object's rect transforms: layoutRects_[rects, rects + rectCount)
+    uint32_t rectCount = 0;
+    uint32_t selectables = 0;  // and its selectables: layoutSelectables_[selectables, + selectableCount)
+    uint32_t selectableCount = 0;
+    uint32_t selectablesBelow = 0;  // entries with selectables in its subtree, its own included
+    RectTransform* own = nullptr;   // the one its children are laid out in, or null
+    const Canvas* driving = nullptr;  // the root canvas that drives own (a tree's root only), or null
+    DrivenBy drivenBy;                // and the canvas's fields at the last layout
+    Rect rect;                      // own's rectangle as of this pass
+    bool rectKnown = false;         // rect has been computed since the list was built
+    bool rectChanged = true;        // this pass gave rect other bits than the one before (or none was known)
+  };
+  // The counts of writes of layout fields and of the rect transforms' transforms.
+  struct Writes {
+    uint64_t fields, transforms;
+    bool operator==(const Writes&) const = default;
   };
   // The scene-root object above each canvas of layoutCanvases_ and its tree's version then.
   struct LayoutTree {
@@ -122,6 +137,11 @@ class UISystem : public SceneSystem, public ScreenOverlay {
   };
   void BuildLayout();
   bool LayoutStale() const;
+  bool SortingOrdersKept() const;
+  bool Steady(const LayoutEntry& e) const;
+  bool SteadyWhenQuiet(const LayoutEntry& e) const;
+  bool LayOut(LayoutEntry& e);
+  static Writes WritesNow();
 
   template <class Visit>
   void Walk(Canvas& canvas, bool includeInactive, Visit&& visit);
@@ -153,6 +173,10 @@ class UISystem : public SceneSystem, public ScreenOverlay {
   std::vector<Canvas*> layoutCanvases_;  // the canvases layout_ was built from
   std::vector<LayoutTree> layoutTrees_;
   std::vector<BuildItem> buildStack_;
+  uint64_t layoutStructure_ = ~uint64_t{0};  // the scene's structure when the canvases were last looked at
+  std::vector<int> layoutOrders_;            // and the sortingOrder of each of layoutCanvases_ then
+  bool quietReady_ = false;  // the last pass left every rectangle's record as it found it laid out
+  Writes writesAfterPass_{};
   std::vector<Graphic*> targets_;
   std::vector<Pointer> pointers_;
   struct Candidate {

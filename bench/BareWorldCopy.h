@@ -4,14 +4,18 @@
 #include <box2d/box2d.h>
 
 #include <memory>
+#include <vector>
 
 namespace nr::bench {
 
-// A bare world with a copy of every body and fixture of the game's world. With `sleepersStatic`,
-// sleeping dynamic bodies are copied as static ones: what Box2D would spend if they were taken out
-// of its walks over contacts.
-inline std::unique_ptr<b2World> CopyWorld(b2World& from, bool sleepersStatic = false) {
+// A bare world with a copy of every body and fixture of `from`. `copies`, when given, receives each
+// copy in the order of from's body list; each fixture's user data is copied as it is. With
+// `sleepersStatic`, sleeping dynamic bodies are copied as static ones: what Box2D would spend if
+// they were taken out of its walks over contacts.
+inline std::unique_ptr<b2World> CopyWorld(b2World& from, std::vector<b2Body*>* copies = nullptr,
+                                          bool sleepersStatic = false) {
   auto to = std::make_unique<b2World>(from.GetGravity());
+  if (copies) copies->clear();
   for (b2Body* b = from.GetBodyList(); b; b = b->GetNext()) {
     b2BodyDef def;
     def.type = sleepersStatic && b->GetType() == b2_dynamicBody && !b->IsAwake() ? b2_staticBody : b->GetType();
@@ -25,6 +29,7 @@ inline std::unique_ptr<b2World> CopyWorld(b2World& from, bool sleepersStatic = f
     def.awake = b->IsAwake();
     def.enabled = b->IsEnabled();
     b2Body* copy = to->CreateBody(&def);
+    if (copies) copies->push_back(copy);
     for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
       b2FixtureDef fd;
       fd.shape = f->GetShape();
@@ -33,6 +38,7 @@ inline std::unique_ptr<b2World> CopyWorld(b2World& from, bool sleepersStatic = f
       fd.restitution = f->GetRestitution();
       fd.isSensor = f->IsSensor();
       fd.filter = f->GetFilterData();
+      fd.userData = f->GetUserData();
       copy->CreateFixture(&fd);
     }
     b2MassData mass;

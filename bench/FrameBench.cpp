@@ -142,7 +142,7 @@ void DormantOverhead(benchmark::State& state) {
   // For context: what Box2D alone spends stepping the crowded world.
   auto bare = CopyWorld(nr::PhysicsWorld::Of(*crowded->runtime().scene()).box2d());
   // And with the sleeping crates made static (see docs/performance.md on freezing them).
-  auto frozen = CopyWorld(nr::PhysicsWorld::Of(*crowded->runtime().scene()).box2d(), true);
+  auto frozen = CopyWorld(nr::PhysicsWorld::Of(*crowded->runtime().scene()).box2d(), nullptr, true);
   double tPlain = 0, tCrowded = 0, tBare = 0, tFrozen = 0;
   int frames = 0;
   for (auto _ : state) {

@@ -2,8 +2,10 @@
 // Truc3 with 1,000 dormant sword soldiers against Truc3 with none ("dormant_ratio", goal at most
 // 1.10; "box2d_extra" is what Box2D alone spends on those 1,000 bodies, over the plain frame).
 // Awake soldiers patrol, cast rays and animate: 60 of them around the hero against a bare Box2D
-// world holding the same 60 bodies on a plain slab ("awake_vs_box2d"), and against a bare copy of
-// the level's whole world ("awake_vs_level_box2d").
+// program that steps a copy of the level's whole world, moves its bodies where the game moved them
+// and casts the same rays and overlaps ("awake_vs_level_box2d", goal at most 1.5; Box2DReplay.h).
+// For context: against the same copy left standing, with no rays ("awake_vs_still_box2d"), and
+// against 60 boxes on a plain slab ("awake_vs_box2d").
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "BareWorldCopy.h"
+#include "Box2DReplay.h"
 #include "app/GameContext.h"
 #include "enemies/FootSoldier.h"
 #include "platform/core/GameObject.h"
@@ -57,12 +60,18 @@ class SoldierLevel {
   void Run(double seconds) {
     for (double t = 0; t < seconds; t += kFrame) game_.runtime().Frame(kFrame);
   }
-  double Sample() {
+  [[gnu::noinline]] double Sample() {
     const auto start = Clock::now();
-    for (int i = 0; i < kFramesPerSample; ++i) game_.runtime().Frame(kFrame);
+    for (int i = 0; i < kFramesPerSample; ++i) {
+      game_.runtime().Frame(kFrame);
+      box2dSeconds_ += box2d().GetProfile().step / 1000.0;  // Box2D times its own steps
+    }
     return std::chrono::duration<double>(Clock::now() - start).count();
   }
-  b2World& box2d() { return nr::PhysicsWorld::Of(*game_.runtime().scene()).box2d(); }
+  b2World& box2d() { return nr::PhysicsWorld::Of(scene()).box2d(); }
+  nr::Scene& scene() { return *game_.runtime().scene(); }
+  // The time spent inside Box2D's own steps during the samples so far.
+  double box2dSeconds() const { return box2dSeconds_; }
 
  private:
   static nr::GameObject* Marker(nr::Scene& scene, float x) {
@@ -71,6 +80,7 @@ class SoldierLevel {
     return m;
   }
   nr::app::GameContext game_;
+  double box2dSeconds_ = 0;
 };
 
 // The same bodies in Box2D alone: a ground slab and `count` soldier boxes standing on it.
@@ -132,18 +142,46 @@ BENCHMARK(BM_DormantSoldiers)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 void BM_AwakeSoldiers(benchmark::State& state) {
   SoldierLevel awake(60, 10, 34);  // all within the window of the hero near x 6, short of the first gap
   BareWorld bare(60);
+  // A second, identical level records 6 s of what its world is asked to do, for the replay.
+  SoldierLevel recorded(60, 10, 34);
+  nr::bench::StepTrace trace(recorded.scene());
+  recorded.Run(6.0);
+  nr::bench::Box2DReplay replay(trace);
   // The level's own world copied into a bare one: the same 60 bodies, the hero and the level's
-  // shapes (its soldiers stand still there instead of patrolling, and nobody casts rays).
-  auto copy = nr::bench::CopyWorld(awake.box2d());
-  double tGame = 0, tBare = 0, tCopy = 0;
+  // shapes, standing still there with nobody casting rays.
+  std::vector<b2Body*> copied;
+  auto copy = trace.Start(copied);
+  double tGame = 0, tBare = 0, tCopy = 0, tReplay = 0;
   for (auto _ : state) {
     tGame += awake.Sample();
     tBare += bare.Sample();
     tCopy += BareWorld::Step(*copy);
+    tReplay += replay.Run<Clock>(kFramesPerSample * 5 / 6);
   }
   state.counters["awake_vs_box2d"] = tGame / tBare;
-  state.counters["awake_vs_level_box2d"] = tGame / tCopy;
+  state.counters["awake_vs_still_box2d"] = tGame / tCopy;
+  state.counters["awake_vs_level_box2d"] = tGame / tReplay;
+  state.counters["box2d_share"] = awake.box2dSeconds() / tGame;
+  state.counters["queries_per_step"] =
+      static_cast<double>(replay.queries()) / static_cast<double>(trace.steps().size());
 }
 BENCHMARK(BM_AwakeSoldiers)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// One side alone, for profiles (perf, callgrind): Truc3 with no soldier (0), 1,000 dormant ones (1)
+// or 60 awake ones (2), a sample of frames per iteration, or (3) the bare replay of the last. A
+// fixed count of samples, so that instruction counts compare from run to run.
+void BM_SoldierLevel(benchmark::State& state) {
+  const int kind = static_cast<int>(state.range(0));
+  SoldierLevel level(kind == 0 ? 0 : kind == 1 ? 1000 : 60, kind == 1 ? 60 : 10, kind == 1 ? 140 : 34);
+  if (kind < 3) {
+    for (auto _ : state) benchmark::DoNotOptimize(level.Sample());
+    return;
+  }
+  nr::bench::StepTrace trace(level.scene());
+  level.Run(6.0);
+  nr::bench::Box2DReplay replay(trace);
+  for (auto _ : state) benchmark::DoNotOptimize(replay.Run<Clock>(kFramesPerSample * 5 / 6));
+}
+BENCHMARK(BM_SoldierLevel)->DenseRange(0, 3)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "level/MainEventsLog.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/ProximityWake.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Physics2D.h"
@@ -103,6 +104,9 @@ void DragonWalk::FixedUpdate() {
         anim->gameObject().SetActive(false);
       }
     }
+    // Dormant: nothing to do until the hero comes within the window, so the step skips this
+    // dragon until then (damage messages still reach it).
+    scene().proximityWake().Park(*this, *player, kActivityWindow);
     return;
   }
   if (!active) {

@@ -5,6 +5,9 @@
 #include "EnemyFixture.h"
 #include "enemies/DragonDie.h"
 #include "enemies/DragonWalk.h"
+#include "platform/core/ProximityWake.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/physics/Collider2D.h"
 
 namespace nr::test {
@@ -46,6 +49,26 @@ TEST_F(DragonTest, WhatEachWeaponDoesToAWalkingDragon) {
       EXPECT_TRUE(d->gameObject().activeInHierarchy()) << "the body stays";
     }
   }
+}
+
+TEST_F(DragonTest, ADormantDragonIsParkedStillAnswersBlowsAndWakesWhenTheHeroComes) {
+  hub->crit = -1;
+  const size_t parkedBefore = scene().proximityWake().parked();
+  const float x = Pos().x + 40;
+  DragonWalk* d = SpawnAs<DragonWalk>("DragonWalk", {x, ground + 0.5f});
+  Seconds(1);  // parked for good once Box2D has put its body to sleep (its moves wake it till then)
+  EXPECT_FALSE(d->active);
+  EXPECT_EQ(scene().proximityWake().parked(), parkedBefore + 1) << "its step is skipped";
+  const Vec3 at = d->transform().position();
+  Seconds(0.5);
+  EXPECT_EQ(d->transform().position().x, at.x) << "no patrol while dormant";
+  d->gameObject().SendMessage("Hit2", Vec2{x, ground});
+  EXPECT_EQ(d->hp, 4) << "a blow still lands";
+  body->SetPosition({x - 30, Pos().y});
+  Frames(2);
+  EXPECT_TRUE(d->active) << "30 units away is inside the window";
+  EXPECT_EQ(scene().proximityWake().parked(), parkedBefore);
+  EXPECT_FALSE(d->GetComponent<Rigidbody2D>()->isKinematic());
 }
 
 TEST_F(DragonTest, AFixedDragonDiesOnlyOfBlowsAndReportsNoKill) {

@@ -9,7 +9,10 @@
 #include "enemies/LinhGai.h"
 #include "enemies/LinhNemBom.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/ProximityWake.h"
+#include "platform/core/SceneJson.h"
 #include "platform/physics/Collider2D.h"
+#include "player/Shuriken.h"
 
 namespace nr::test {
 namespace {
@@ -108,6 +111,39 @@ TEST_F(SoldierDamageTest, ADormantSoldierStaysPutAndStillAnswersDamage) {
   EXPECT_TRUE(awake->active);
   EXPECT_FALSE(awake->GetComponent<Rigidbody2D>()->isKinematic());
   EXPECT_TRUE(awake->anim->enabled());
+}
+
+// Parked soldiers keep their colliders in the world: a weapon's ray still meets them however far
+// the hero is (the shuriken here flies beside the soldier, 50 units from the hero).
+TEST_F(SoldierDamageTest, AParkedSoldierIsStillStruckByAShurikenAndWakesWhenTheHeroComes) {
+  hub->crit = -1;
+  const size_t parkedBefore = scene().proximityWake().parked();
+  auto* s = Spawn<LinhCamKiem>("LinhCamKiem", 55, Borders{50, 60, 45, 65});
+  s->hp = 3;
+  PlaceHero(5);
+  Seconds(1);  // parked for good once Box2D has put his body to sleep (its moves wake him till then)
+  ASSERT_FALSE(s->active);
+  EXPECT_EQ(scene().proximityWake().parked(), parkedBefore + 1) << "its step is skipped";
+
+  const Prefab* prefab = rt().resources().Get<Prefab>("FiTieu");
+  ASSERT_TRUE(prefab);
+  SceneJsonLoader loader(scene(), game.types(), rt().resources());
+  GameObject* blade = loader.InstantiatePrefab(*prefab);
+  auto* shuriken = blade->GetComponent<Shuriken>();
+  ASSERT_TRUE(shuriken);
+  shuriken->dirF = Shuriken::DirFly::Right;
+  blade->transform().SetPosition({55 - 0.45f, kGroundY, 0});
+  blade->SetActive(true);  // as a throw does
+  Frames(3);
+  EXPECT_EQ(s->hp, 2) << "the blade's ray met the parked soldier";
+  EXPECT_FALSE(blade->activeSelf()) << "and stopped there";
+  EXPECT_FALSE(s->active) << "a hit does not wake him";
+
+  PlaceHero(25);  // 30 units away: inside the window
+  Frames(2);
+  EXPECT_TRUE(s->active);
+  EXPECT_EQ(scene().proximityWake().parked(), parkedBefore);
+  EXPECT_FALSE(s->GetComponent<Rigidbody2D>()->isKinematic());
 }
 
 TEST_F(SoldierDamageTest, ANonLethalShurikenTurnsThePatrolOrTheSpearGuardsTowardTheHero) {

@@ -12,6 +12,7 @@ std::vector<uint32_t>& FreeList() {
 
 std::vector<uint32_t>& ObjectSlots::gens() {
   static auto* g = new std::vector<uint32_t>();
+  table_ = g;
   return *g;
 }
 

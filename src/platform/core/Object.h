@@ -19,12 +19,15 @@ class ObjectSlots {
  public:
   static uint32_t Acquire(uint32_t& generation);
   static void Release(uint32_t slot);
+  // Inline and without a call: every Ref dereference asks.
   static bool Alive(uint32_t slot, uint32_t generation) {
-    return slot < gens().size() && gens()[slot] == generation;
+    const std::vector<uint32_t>* g = table_;
+    return g && slot < g->size() && (*g)[slot] == generation;
   }
 
  private:
   static std::vector<uint32_t>& gens();
+  static inline std::vector<uint32_t>* table_ = nullptr;  // gens(), once the first object made it
 };
 
 class Object {

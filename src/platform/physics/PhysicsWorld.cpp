@@ -345,13 +345,19 @@ void PhysicsWorld::FixedStep(float dt) {
 
 // ---- queries ----
 
+void PhysicsWorld::Record(QueryRecord::Kind kind, Vec2 a, Vec2 b, float size, int layerMask, QueryTriggers triggers) {
+  queryLog_->push_back({kind, a, b, size, layerMask, triggers});
+}
+
 RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, int layerMask,
                                    QueryTriggers triggers) {
+  if (queryLog_) Record(QueryRecord::Kind::Ray, origin, direction, distance, layerMask, triggers);
   PrepareQuery();
   return queries_.Raycast(origin, direction, distance, layerMask, triggers);
 }
 
 RaycastHit2D PhysicsWorld::Linecast(Vec2 start, Vec2 end, int layerMask, QueryTriggers triggers) {
+  if (queryLog_) Record(QueryRecord::Kind::Line, start, end, 0, layerMask, triggers);
   PrepareQuery();
   return queries_.Linecast(start, end, layerMask, triggers);
 }
@@ -363,6 +369,7 @@ std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vec2 center, float radiu
 }
 
 int PhysicsWorld::OverlapCircleNonAlloc(Vec2 center, float radius, std::vector<Collider2D*>& results, int layerMask) {
+  if (queryLog_) Record(QueryRecord::Kind::Circle, center, {}, radius, layerMask, QueryTriggers::UseSetting);
   PrepareQuery();
   queries_.OverlapCircle(center, radius, layerMask, results);
   return static_cast<int>(results.size());
@@ -374,6 +381,7 @@ Collider2D* PhysicsWorld::OverlapCircle(Vec2 center, float radius, int layerMask
 }
 
 Collider2D* PhysicsWorld::OverlapPoint(Vec2 point, int layerMask) {
+  if (queryLog_) Record(QueryRecord::Kind::Point, point, {}, 0, layerMask, QueryTriggers::UseSetting);
   PrepareQuery();
   return queries_.OverlapPoint(point, layerMask);
 }

@@ -16,6 +16,7 @@
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/PhysicsQueries.h"
 #include "platform/physics/PhysicsSettings.h"
+#include "platform/physics/QueryLog.h"
 #include "platform/physics/RaycastHit2D.h"
 
 class b2Body;
@@ -67,6 +68,9 @@ class PhysicsWorld final : public SceneSystem {
   int OverlapCircleNonAlloc(Vec2 center, float radius, std::vector<Collider2D*>& results, int layerMask = kAllLayers);
   Collider2D* OverlapCircle(Vec2 center, float radius, int layerMask = kAllLayers);
   Collider2D* OverlapPoint(Vec2 point, int layerMask = kAllLayers);
+
+  // Appends every query answered from now on to `log` (null stops), for a benchmark's replay.
+  void SetQueryLog(QueryLog* log) { queryLog_ = log; }
 
   // Delivers contact callbacks queued by colliders that left the world (see ContactTracker).
   void FlushContactEvents() { tracker_.Deliver(); }
@@ -146,6 +150,8 @@ class PhysicsWorld final : public SceneSystem {
   std::vector<GameObject*> walk_;
   uint32_t nextColliderId_ = 1;
   uint64_t stepSerial_ = 0;  // steps taken, counted before their bodies' BeforeStep
+  QueryLog* queryLog_ = nullptr;
+  void Record(QueryRecord::Kind kind, Vec2 a, Vec2 b, float size, int layerMask, QueryTriggers triggers);
 };
 
 }  // namespace nr

@@ -126,6 +126,9 @@ void ContactTracker::Collect(uint64_t step) {
       pairs_.Erase(key);
       continue;
     }
+    // Touching in Box2D but not counted now (a contact the solver disabled): looked at again in
+    // the next collect, as it may count again without Box2D saying so.
+    if (!touching) Mark(*e);
     e->touched = touching;
     e->endVelocityKept = false;
     if (touching) {

@@ -86,6 +86,7 @@ void SoftwareFrame(benchmark::State& state) {
   nr::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888));
   nr::RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
   nr::RenderBackend backend(renderer.get());
+  backend.SetLending(true);  // as a window's: the atlas pages work on the renderer's copies
   nr::RenderSystem& system = *game.runtime().scene()->GetSystem<nr::RenderSystem>();
   system.Render(backend);  // uploads
   BareBlits bare(renderer.get(), system.Collect(), backend.viewport());

@@ -32,7 +32,9 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneJson.h"
 #include "platform/physics/BoxCollider2D.h"
+#include "platform/render/RenderBackend.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/SdlHandles.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/store/PrefStore.h"
@@ -93,22 +95,52 @@ void Truc1StartUp(benchmark::State& state) {
 }
 BENCHMARK(Truc1StartUp)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// Loads Truc1 and collects its first frame, the art rasterised (from `rasterCache` when named).
-// The game is handed back so that its end (which waits for the cache's writes) is not timed.
-std::unique_ptr<nr::app::GameContext> FirstFrame(const std::filesystem::path& rasterCache) {
-  auto game = LoadLevel("Truc1");
-  game->runtime().GetService<nr::SpriteLibrary>()->SetRasterCache(rasterCache);
-  benchmark::DoNotOptimize(game->runtime().scene()->GetSystem<nr::RenderSystem>()->Collect());
-  return game;
+// A started game and, when drawn, what it was drawn with: SDL's software renderer as a window
+// has it, into a 1280x720 picture, the pages uploaded and lent the renderer's pixels.
+struct Started {
+  std::unique_ptr<nr::app::GameContext> game;
+  nr::SurfacePtr picture;
+  nr::RendererPtr renderer;
+  std::unique_ptr<nr::RenderBackend> backend;
+  ~Started() {
+    backend.reset();  // before the renderer and the game
+    renderer.reset();
+  }
+
+  void Draw() {
+    if (!backend) {
+      picture.reset(SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888));
+      renderer.reset(SDL_CreateSoftwareRenderer(picture.get()));
+      backend = std::make_unique<nr::RenderBackend>(renderer.get());
+      backend->SetLending(true);
+    }
+    game->runtime().scene()->GetSystem<nr::RenderSystem>()->Render(*backend);
+    SDL_RenderFlush(renderer.get());
+  }
+};
+
+// Loads `scene` (Truc1) and collects its first frame, or draws it, the art rasterised (from
+// `rasterCache` when named). The game is handed back so that its end (which waits for the cache's
+// writes) is not timed.
+std::unique_ptr<Started> FirstFrame(const std::filesystem::path& rasterCache, bool draw = false,
+                                    const char* scene = "Truc1") {
+  auto started = std::make_unique<Started>();
+  started->game = LoadLevel(scene);
+  started->game->runtime().GetService<nr::SpriteLibrary>()->SetRasterCache(rasterCache);
+  if (draw) started->Draw();
+  else benchmark::DoNotOptimize(started->game->runtime().scene()->GetSystem<nr::RenderSystem>()->Collect());
+  return started;
 }
 
 // Argument 0: no raster cache; 1: an empty cache each time (a first run, which fills it);
-// 2: the cache filled by an earlier run, as every later start finds it.
+// 2: the cache filled by an earlier run, as every later start finds it; 3: as 2 and drawn as a
+// window draws it; 4: as 3, Truc1 entered from the level board (drawn first, not timed), as a
+// player starts it.
 void Truc1FirstFrame(benchmark::State& state) {
   const std::filesystem::path cache =
       std::filesystem::temp_directory_path() / ("nr_bench_art_" + std::to_string(::getpid()));
   std::filesystem::remove_all(cache);
-  if (state.range(0) == 2) FirstFrame(cache);
+  if (state.range(0) >= 2) FirstFrame(cache);
   double total = 0;
   for (auto _ : state) {
     if (state.range(0) == 1) {
@@ -116,8 +148,19 @@ void Truc1FirstFrame(benchmark::State& state) {
       std::filesystem::remove_all(cache);
       state.ResumeTiming();
     }
-    std::unique_ptr<nr::app::GameContext> game;
-    total += SecondsOf([&] { game = FirstFrame(state.range(0) == 0 ? std::filesystem::path() : cache); });
+    std::unique_ptr<Started> game;
+    if (state.range(0) == 4) {
+      state.PauseTiming();
+      game = FirstFrame(cache, true, "Select");
+      state.ResumeTiming();
+      total += SecondsOf([&] {
+        game->game->runtime().LoadSceneNowByName("Truc1");
+        game->Draw();
+      });
+    } else {
+      total += SecondsOf(
+          [&] { game = FirstFrame(state.range(0) == 0 ? std::filesystem::path() : cache, state.range(0) == 3); });
+    }
     state.PauseTiming();
     game.reset();
     state.ResumeTiming();
@@ -125,7 +168,7 @@ void Truc1FirstFrame(benchmark::State& state) {
   std::filesystem::remove_all(cache);
   state.counters["over_budget"] = total / static_cast<double>(state.iterations()) / 0.2;
 }
-BENCHMARK(Truc1FirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5)->Arg(0)->Arg(1)->Arg(2);
+BENCHMARK(Truc1FirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4);
 
 // Frames of both games interleaved, so that the machine's load falls on both alike. Argument 0:
 // 1,000 inactive crates; 1: 1,000 crates resting side by side on a floor; 2: both.

@@ -16,6 +16,7 @@
 #include "platform/core/ContentError.h"
 #include "platform/core/Scene.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/render/SdlMemory.h"
 
 using namespace nr;
 using namespace nr::app;
@@ -111,6 +112,7 @@ int main(int argc, char** argv) {
   // allocator's moving threshold keep them in its heap (about 20 MB more at the peak of a window).
   mallopt(M_MMAP_THRESHOLD, 1 << 20);
 #endif
+  UseLargePagesForSdl();  // before anything of SDL's is allocated
   Options opts;
   try {
     opts = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));

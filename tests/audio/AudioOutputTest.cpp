@@ -4,6 +4,9 @@
 #include <cstdlib>
 #include <limits>
 
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+
 #include "AudioTestKit.h"
 #include "platform/audio/MixerAudioBackend.h"
 #include "platform/core/ContentError.h"
@@ -204,6 +207,60 @@ TEST_F(AudioDeviceTest, TheDeviceBackendPlaysDecodedClipsWithoutRecording) {
   EXPECT_FALSE(audio->deviceOpen());
   s->Play();
   EXPECT_EQ(Sounds(), 2u);
+  EXPECT_EQ(rt.events().Count("error"), 0u);
+}
+
+// Tunes stream from their files through the mixer's music stream rather than being decoded: a new
+// tune takes the stream over, a second tune at once (or one at another pitch) is decoded, and a
+// looping tune goes on past its end while a plain one ends there.
+TEST_F(AudioDeviceTest, LongClipsStreamAndLoopThroughTheMusicStream) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const uint32_t frames = static_cast<uint32_t>(MixerAudioBackend::kStreamSeconds * 22050) + 2205;
+  for (const char* tune : {"music/a.wav", "music/b.wav"}) Write(tune, MakeWav({22050, 1, 16, 1, frames, false}));
+  ASSERT_TRUE(audio->OpenDevice());
+  auto& mixer = static_cast<MixerAudioBackend&>(audio->backend());
+  AudioClip* a = rt.resources().Get<AudioClip>("music/a");
+  AudioClip* b = rt.resources().Get<AudioClip>("music/b");
+  ASSERT_TRUE(a && b);
+  AudioSource* theme = Source("Theme", a);
+  theme->loop = true;
+  theme->Play();
+  EXPECT_EQ(mixer.streamedFile(), a->file());
+  EXPECT_EQ(mixer.decodedCount(), 0u);
+  theme->Pause();
+  EXPECT_EQ(Mix_PausedMusic(), 1);
+  audio->SetPaused(true);
+  theme->UnPause();
+  EXPECT_EQ(Mix_PausedMusic(), 1) << "the listener's pause holds it";
+  audio->SetPaused(false);
+  EXPECT_EQ(Mix_PausedMusic(), 0);
+
+  // Near its end the looping tune wraps around instead of stopping.
+  ASSERT_EQ(Mix_SetMusicPosition(MixerAudioBackend::kStreamSeconds), 0);
+  const auto waitedFor = [](auto done) {
+    for (int i = 0; i < 300 && !done(); ++i) SDL_Delay(10);
+    return done();
+  };
+  EXPECT_TRUE(waitedFor([] { return Mix_GetMusicPosition(nullptr) < 1.0; }));
+  EXPECT_EQ(Mix_PlayingMusic(), 1);
+
+  theme->clip = b;  // switching tunes
+  theme->loop = false;
+  theme->Play();
+  EXPECT_EQ(mixer.streamedFile(), b->file());
+  AudioSource* second = Source("Second", a);
+  second->Play();  // the stream is taken: decoded
+  EXPECT_EQ(mixer.decodedCount(), 1u);
+  EXPECT_EQ(mixer.streamedFile(), b->file());
+  second->Stop();
+  ASSERT_EQ(Mix_SetMusicPosition(MixerAudioBackend::kStreamSeconds), 0);
+  EXPECT_TRUE(waitedFor([] { return Mix_PlayingMusic() == 0; })) << "a tune without loop ends";
+  theme->Stop();
+  EXPECT_EQ(mixer.streamedFile(), "");
+  theme->pitch = 1.5f;
+  theme->Play();  // the stream plays at its own rate only
+  EXPECT_EQ(mixer.streamedFile(), "");
+  EXPECT_EQ(mixer.decodedCount(), 2u);
   EXPECT_EQ(rt.events().Count("error"), 0u);
 }
 

@@ -71,21 +71,51 @@ TEST_F(DeferredPixelsTest, SpritesGetTheirPixelsAtTheFirstDrawAndSheetFramesThei
   EXPECT_EQ(right->rect, (PixelRect{16, 0, 16, 16}));
   EXPECT_EQ(boxed->rect.w, 30);
   EXPECT_EQ(badge->texture, nullptr);
-  EXPECT_TRUE(lib.deferred());
+  EXPECT_TRUE(lib.pending());
 
   MakeCamera({0, 0});
   MakeSprite("Badge", badge, {0, 0, 0});
   scene().GetSystem<RenderSystem>()->Collect();
-  EXPECT_FALSE(lib.deferred());
+  EXPECT_FALSE(lib.pending());
   ASSERT_TRUE(badge->texture && right->texture && boxed->texture);
   EXPECT_EQ(PixelAt(badge->texture->surface(), badge->rect.x + 20, badge->rect.y + 10), (Rgb{255, 0, 0}));
   EXPECT_EQ(PixelAt(right->texture->surface(), right->rect.x + 3, right->rect.y + 3), (Rgb{0, 0, 255}));
   EXPECT_EQ(right->rect.w, 16);
 
-  // Loaded after the first draw: packed at once.
+  // Loaded after the first draw (a later scene's art): packed before the next one.
   WriteSolid("late", 0x00ff00, 8, 8);
   Sprite* late = SpriteNamed("late");
-  ASSERT_TRUE(late && late->texture);
+  ASSERT_TRUE(late);
+  EXPECT_EQ(late->texture, nullptr);
+  scene().GetSystem<RenderSystem>()->Collect();
+  ASSERT_TRUE(late->texture);
+  EXPECT_EQ(PixelAt(late->texture->surface(), late->rect.x + 4, late->rect.y + 4), (Rgb{0, 255, 0}));
+}
+
+// An image that can no longer be rasterised when its turn comes (its file went) is reported and
+// stays without pixels; another sprite of it later neither waits for pixels nor disturbs other art.
+TEST_F(DeferredPixelsTest, AnImageThatFailsAtTheDrawIsReportedOnceAndLeftWithoutPixels) {
+  WriteFile("sprites/gone.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"></svg>)");
+  WriteSolid("kept", 0xff0000, 8, 8);
+  SpriteLibrary& lib = InstallDeferred();
+  std::unique_ptr<Sprite> gone = lib.Load("gone"), kept = lib.Load("kept");
+  ASSERT_TRUE(gone && kept);
+  std::filesystem::remove(dir / "sprites/gone.svg");
+  const std::vector<std::string> problems = lib.Realize();
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems[0].find("gone.svg"), std::string::npos) << problems[0];
+  EXPECT_EQ(gone->texture, nullptr);
+  ASSERT_TRUE(kept->texture);
+  WriteFile("sprites/gone.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"></svg>)");
+  std::unique_ptr<Sprite> again = lib.Load("gone");  // the image is known: no second try
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->texture, nullptr);
+  WriteSolid("late", 0x00ff00, 8, 8);
+  std::unique_ptr<Sprite> late = lib.Load("late");
+  EXPECT_TRUE(lib.Realize().empty());
+  ASSERT_TRUE(late->texture);
+  EXPECT_EQ(PixelAt(late->texture->surface(), late->rect.x + 4, late->rect.y + 4), (Rgb{0, 255, 0}));
+  EXPECT_EQ(PixelAt(kept->texture->surface(), kept->rect.x + 4, kept->rect.y + 4), (Rgb{255, 0, 0}));
 }
 
 TEST_F(DeferredPixelsTest, DamagedFilesStillFailAtLoad) {

@@ -206,9 +206,13 @@ TEST_F(RasterCacheTest, PlannedPagesAreCutToTheArtWithTheSameLayout) {
     EXPECT_LT(t->height(), 256);
     EXPECT_EQ(t->height() & (t->height() - 1), 0) << t->height() << " rows";
   }
+  // Art loaded later (the next scene's) waits for the next draw and opens pages of its own size.
   WritePng("late", 250, 200, [](int, int) { return 0x00ff00u; });
   std::unique_ptr<Sprite> late = deferred.Load("late");
-  ASSERT_TRUE(late && late->texture);
+  ASSERT_TRUE(late);
+  EXPECT_EQ(late->texture, nullptr);
+  ASSERT_TRUE(deferred.Realize().empty());
+  ASSERT_TRUE(late->texture);
   EXPECT_EQ(PixelsOf(*late).front(), 0xFF00FF00u);
 }
 

@@ -18,6 +18,8 @@ namespace {
 constexpr int kDeviceChannels = 2;
 constexpr int kBufferFrames = 1024;
 constexpr int kUnitPitch = 100;  // pitches are cached in percent
+// The handle's channel field for the music stream (beyond every mixer channel).
+constexpr AudioHandle kStreamChannel = 0xFFFF;
 
 int MixerVolume(float gain) {
   const float g = gain > 0 ? (gain < 1 ? gain : 1) : 0;
@@ -57,6 +59,10 @@ MixerAudioBackend::~MixerAudioBackend() {
   // After SDL_Quit the device is already gone; only the memory remains to free.
   const bool live = SDL_WasInit(SDL_INIT_AUDIO) != 0;
   if (live) Mix_HaltChannel(-1);
+  if (music_) {
+    if (live) Mix_HaltMusic();
+    Mix_FreeMusic(music_);
+  }
   for (auto& [file, d] : decoded_) {
     for (auto& [pitch, p] : d.pitched) Mix_FreeChunk(p->chunk);
     if (d.chunk) Mix_FreeChunk(d.chunk);
@@ -120,15 +126,62 @@ int MixerAudioBackend::FreeChannel() {
   return Mix_GroupAvailable(-1);
 }
 
+uint32_t MixerAudioBackend::NextSerial() {
+  const uint32_t serial = nextSerial_;
+  nextSerial_ = nextSerial_ == UINT32_MAX ? 1 : nextSerial_ + 1;
+  return serial;
+}
+
+bool MixerAudioBackend::Stream(const AudioStart& start, AudioHandle& handle) {
+  if (start.clip.file().empty() || start.clip.lengthSeconds() < kStreamSeconds) return false;
+  if (std::lround(start.pitch * kUnitPitch) != kUnitPitch) return false;  // the stream plays at its own rate
+  if (musicSerial_ != 0 && Mix_PlayingMusic()) return false;  // another sound has it
+  EndStream();
+  music_ = Mix_LoadMUS(start.clip.file().c_str());
+  if (!music_) return false;  // decoding it whole reports why
+  Mix_VolumeMusic(MixerVolume(start.gain));
+  if (Mix_PlayMusic(music_, start.loop ? -1 : 0) != 0) {
+    EndStream();
+    return false;
+  }
+  streamed_ = start.clip.file();
+  musicSerial_ = NextSerial();
+  musicPaused_ = false;
+  ApplyStream();
+  handle = (static_cast<AudioHandle>(musicSerial_) << 16) | kStreamChannel;
+  return true;
+}
+
+bool MixerAudioBackend::OwnsStream(AudioHandle h) const {
+  return h != kNoAudioHandle && (h & 0xFFFF) == kStreamChannel && musicSerial_ != 0 &&
+         static_cast<uint32_t>(h >> 16) == musicSerial_;
+}
+
+void MixerAudioBackend::EndStream() {
+  if (music_) {
+    Mix_HaltMusic();
+    Mix_FreeMusic(music_);
+  }
+  music_ = nullptr;
+  streamed_.clear();
+  musicSerial_ = 0;
+  musicPaused_ = false;
+}
+
+void MixerAudioBackend::ApplyStream() {
+  if (musicPaused_ || allPaused_) Mix_PauseMusic();
+  else Mix_ResumeMusic();
+}
+
 AudioHandle MixerAudioBackend::Start(const AudioStart& start) {
+  if (AudioHandle streamed = kNoAudioHandle; Stream(start, streamed)) return streamed;
   Mix_Chunk* chunk = ChunkFor(start.clip, start.pitch);
   if (!chunk) return kNoAudioHandle;
   const int ch = FreeChannel();
   if (ch < 0 || ch >= channelCount()) return kNoAudioHandle;  // every channel is busy: this sound is dropped
   Mix_Volume(ch, MixerVolume(start.gain));
   if (Mix_PlayChannel(ch, chunk, start.loop ? -1 : 0) < 0) return kNoAudioHandle;
-  const uint32_t serial = nextSerial_;
-  nextSerial_ = nextSerial_ == UINT32_MAX ? 1 : nextSerial_ + 1;
+  const uint32_t serial = NextSerial();
   serial_[static_cast<size_t>(ch)] = serial;
   paused_[static_cast<size_t>(ch)] = 0;
   if (allPaused_) Mix_Pause(ch);
@@ -143,6 +196,7 @@ int MixerAudioBackend::Owned(AudioHandle h) const {
 }
 
 void MixerAudioBackend::Stop(AudioHandle h) {
+  if (OwnsStream(h)) return EndStream();
   const int ch = Owned(h);
   if (ch < 0) return;
   Mix_HaltChannel(ch);
@@ -151,11 +205,20 @@ void MixerAudioBackend::Stop(AudioHandle h) {
 }
 
 void MixerAudioBackend::SetGain(AudioHandle h, float gain) {
+  if (OwnsStream(h)) {
+    Mix_VolumeMusic(MixerVolume(gain));
+    return;
+  }
   const int ch = Owned(h);
   if (ch >= 0) Mix_Volume(ch, MixerVolume(gain));
 }
 
 void MixerAudioBackend::SetPaused(AudioHandle h, bool paused) {
+  if (OwnsStream(h)) {
+    musicPaused_ = paused;
+    ApplyStream();
+    return;
+  }
   const int ch = Owned(h);
   if (ch < 0) return;
   paused_[static_cast<size_t>(ch)] = paused ? 1 : 0;
@@ -166,6 +229,7 @@ void MixerAudioBackend::SetAllPaused(bool paused) {
   allPaused_ = paused;
   for (int ch = 0; ch < channelCount(); ++ch)
     if (serial_[static_cast<size_t>(ch)] != 0) Apply(ch);
+  if (musicSerial_ != 0) ApplyStream();
 }
 
 void MixerAudioBackend::Apply(int ch) {

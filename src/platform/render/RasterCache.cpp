@@ -133,34 +133,49 @@ fs::path RasterCache::EntryFile(const std::vector<uint8_t>& source, int width, i
 }
 
 SurfacePtr RasterCache::Find(const std::vector<uint8_t>& source, int width, int height) const {
-  if (folder_.empty() || width <= 0 || height <= 0) return nullptr;
+  if (width <= 0 || height <= 0) return nullptr;
+  SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, Texture::kPixelFormat));
+  if (!out || !FindInto(source, width, height, static_cast<uint8_t*>(out->pixels), out->pitch)) return nullptr;
+  return out;
+}
+
+bool RasterCache::FindInto(const std::vector<uint8_t>& source, int width, int height, uint8_t* pixels, int pitch) const {
+  if (folder_.empty() || width <= 0 || height <= 0 || !pixels || pitch < width * 4) return false;
   const EntryHeader want = HeaderFor(source, width, height);
   std::ifstream in(folder_ / EntryName(want), std::ios::binary);
-  if (!in) return nullptr;
+  if (!in) return false;
   EntryHeader got{};
-  if (!in.read(reinterpret_cast<char*>(&got), sizeof got) || !SameKey(got, want)) return nullptr;
+  if (!in.read(reinterpret_cast<char*>(&got), sizeof got) || !SameKey(got, want)) return false;
   const size_t pixelBytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
-  if (got.payloadSize == 0 || got.payloadSize > ZSTD_compressBound(pixelBytes)) return nullptr;
+  if (got.payloadSize == 0 || got.payloadSize > ZSTD_compressBound(pixelBytes)) return false;
   std::vector<char> packed(got.payloadSize);
-  if (!in.read(packed.data(), static_cast<std::streamsize>(packed.size())) || in.peek() != EOF) return nullptr;
-  if (ZSTD_getFrameContentSize(packed.data(), packed.size()) != pixelBytes) return nullptr;
+  if (!in.read(packed.data(), static_cast<std::streamsize>(packed.size())) || in.peek() != EOF) return false;
+  if (ZSTD_getFrameContentSize(packed.data(), packed.size()) != pixelBytes) return false;
 
-  SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, Texture::kPixelFormat));
-  if (!out) return nullptr;
+  // Row by row straight into the destination; the frame's checksum, checked at its end, catches
+  // damage inside the data (the rows written by then are the caller's to overwrite).
+  std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> dctx(ZSTD_createDCtx(), &ZSTD_freeDCtx);
+  if (!dctx) return false;
+  ZSTD_inBuffer input{packed.data(), packed.size(), 0};
   const size_t row = static_cast<size_t>(width) * 4;
-  std::vector<uint8_t> rows;
-  uint8_t* target = static_cast<uint8_t*>(out->pixels);
-  if (static_cast<size_t>(out->pitch) != row) {
-    rows.resize(pixelBytes);
-    target = rows.data();
+  size_t left = 1;  // what the decoder still wants (0 once the frame is whole and checked)
+  for (int y = 0; y < height; ++y) {
+    ZSTD_outBuffer out{pixels + static_cast<size_t>(y) * static_cast<size_t>(pitch), row, 0};
+    while (out.pos < out.size) {
+      const size_t inBefore = input.pos, outBefore = out.pos;
+      left = ZSTD_decompressStream(dctx.get(), &out, &input);
+      if (ZSTD_isError(left) || (left == 0 && out.pos < out.size)) return false;  // damaged or short
+      if (input.pos == inBefore && out.pos == outBefore) return false;            // no more data
+    }
   }
-  // The frame's checksum catches damage inside the data.
-  const size_t n = ZSTD_decompress(target, pixelBytes, packed.data(), packed.size());
-  if (ZSTD_isError(n) || n != pixelBytes) return nullptr;
-  if (!rows.empty())
-    for (int y = 0; y < height; ++y)
-      std::memcpy(static_cast<uint8_t*>(out->pixels) + static_cast<size_t>(y) * out->pitch, rows.data() + y * row, row);
-  return out;
+  // The checksum after the last pixel; nothing may follow it.
+  uint8_t extra = 0;
+  for (int guard = 0; left != 0 && guard < 4; ++guard) {
+    ZSTD_outBuffer out{&extra, 1, 0};
+    left = ZSTD_decompressStream(dctx.get(), &out, &input);
+    if (ZSTD_isError(left) || out.pos != 0) return false;
+  }
+  return left == 0 && input.pos == input.size;
 }
 
 bool RasterCache::Store(const std::vector<uint8_t>& source, const SDL_Surface& pixels) const {

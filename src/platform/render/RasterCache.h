@@ -26,6 +26,9 @@ class RasterCache {
   // The pixels cached for `source` (the image file's bytes) drawn at `width` by `height`, as an
   // ARGB8888 surface; null on a miss, a damaged entry or any read problem.
   SurfacePtr Find(const std::vector<uint8_t>& source, int width, int height) const;
+  // The same pixels written straight into `pixels` (rows `pitch` bytes apart); false, with whatever
+  // was written there by then to be overwritten, on a miss or a damaged entry.
+  bool FindInto(const std::vector<uint8_t>& source, int width, int height, uint8_t* pixels, int pitch) const;
   // Keeps `pixels` (the rasteriser's output for `source`, any pixel format) for later runs. False
   // when it could not be written (the run goes on without: the cache is only a shortcut).
   bool Store(const std::vector<uint8_t>& source, const SDL_Surface& pixels) const;

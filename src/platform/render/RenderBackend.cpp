@@ -25,12 +25,34 @@ bool Inside(const SDL_Rect& r, const SDL_Rect& clip) {
 RenderBackend::RenderBackend(SDL_Renderer* renderer) : renderer_(renderer) {
   SDL_RendererInfo info;
   software_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  // A format the renderer does not draw as it is would be converted from a staging copy: the
+  // locked pixels would not be the drawn ones.
+  if (software_)
+    for (Uint32 i = 0; i < info.num_texture_formats; ++i) canLend_ = canLend_ || info.texture_formats[i] == Texture::kPixelFormat;
 }
 
 RenderBackend::~RenderBackend() {
-  for (Uploaded& u : textures_)
+  for (Uploaded& u : textures_) {
+    if (u.lent) u.lent->GiveBack();  // before its pixels go with the texture
     if (u.texture) SDL_DestroyTexture(u.texture);
+  }
   DropStretched();
+}
+
+void RenderBackend::Forget(const Texture& t) {
+  Uploaded& u = textures_[t.id()];
+  u.lent = nullptr;
+  SDL_DestroyTexture(u.texture);  // ids are never reused: nothing will draw it again
+  u.texture = nullptr;
+  u.failed = true;
+}
+
+void RenderBackend::Lend(Texture& t, Uploaded& u) {
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(u.texture, nullptr, &pixels, &pitch) != 0) return;
+  SDL_UnlockTexture(u.texture);
+  if (t.Borrow(*this, pixels, pitch)) u.lent = &t;
 }
 
 size_t RenderBackend::StretchHash::operator()(const StretchKey& k) const {
@@ -49,7 +71,8 @@ SDL_Texture* RenderBackend::Stretched(const Texture& texture, const Copy& c) {
   // As SDL's software renderer stretches a copy with linear filtering and blending: the source
   // rectangle stretched to the destination's size, then blended unscaled. Only for a copy wholly
   // inside the clip, where SDL stretches exactly that rectangle.
-  if (!software_ || !texture.smooth || c.flip != SDL_FLIP_NONE || !Inside(c.dst, viewport_)) return nullptr;
+  if (!software_ || !texture.smooth || !texture.surface() || c.flip != SDL_FLIP_NONE || !Inside(c.dst, viewport_))
+    return nullptr;
   if (c.src.x < 0 || c.src.y < 0 || c.src.x + c.src.w > texture.width() || c.src.y + c.src.h > texture.height())
     return nullptr;
   const StretchKey key{texture.id(), c.src.x, c.src.y, c.src.w, c.src.h, c.dst.w, c.dst.h};
@@ -104,9 +127,19 @@ SDL_Texture* RenderBackend::Upload(const Texture& t) {
   if (t.id() >= textures_.size()) textures_.resize(t.id() + 1);
   Uploaded& u = textures_[t.id()];
   if (u.failed) return nullptr;
+  // Lent pixels are the drawn ones: a change needs no copy.
+  if (u.lent) u.version = t.version();
+  const bool lend = lends() && t.lendable;
   if (u.texture && u.version == t.version()) return u.texture;
+  if (!t.surface()) {
+    u.failed = true;
+    error_ = "a " + std::to_string(t.width()) + "x" + std::to_string(t.height()) + " texture has lost its pixels";
+    return nullptr;
+  }
   if (!u.texture) {
-    u.texture = SDL_CreateTexture(renderer_, Texture::kPixelFormat, SDL_TEXTUREACCESS_STATIC, t.width(), t.height());
+    // Lending reads the renderer's pixels through a lock, which only streaming textures take.
+    u.texture = SDL_CreateTexture(renderer_, Texture::kPixelFormat,
+                                  lend ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, t.width(), t.height());
     if (!u.texture) {
       u.failed = true;
       error_ = "cannot create a " + std::to_string(t.width()) + "x" + std::to_string(t.height()) +
@@ -119,6 +152,8 @@ SDL_Texture* RenderBackend::Upload(const Texture& t) {
   SDL_Surface* s = t.surface();
   SDL_UpdateTexture(u.texture, nullptr, s->pixels, s->pitch);
   u.version = t.version();
+  // Lending the texture this renderer's copy of its pixels (the texture's own are freed).
+  if (lend && !u.lent && !t.lender()) Lend(const_cast<Texture&>(t), u);
   return u.texture;
 }
 

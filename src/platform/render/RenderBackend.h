@@ -11,6 +11,9 @@
 // keeps each stretched rectangle it draws whole (inside the clip) as a texture of its own, made
 // the same way, and draws it unscaled: the same pixels for a blit. Kept per texture version and
 // output size, within a memory budget; a resized output makes them again.
+//
+// With that renderer the backend can also lend its copies of lendable textures' pixels to the
+// textures (SetLending, see Texture), so that the art is held once; it gives them back when it goes.
 #include <SDL.h>
 
 #include <string>
@@ -19,12 +22,12 @@
 
 #include "platform/core/Math.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/Texture.h"
 
 namespace nr {
 
-class Texture;
 
-class RenderBackend {
+class RenderBackend : private PixelLender {
  public:
   explicit RenderBackend(SDL_Renderer* renderer);  // not owned; must outlive the backend
   ~RenderBackend();
@@ -45,6 +48,10 @@ class RenderBackend {
   // The largest centred 16:9 rectangle in an output of the given size.
   static SDL_Rect Letterbox(int outputWidth, int outputHeight);
 
+  // Lends this renderer's copies of lendable textures' pixels to them (software renderer only).
+  void SetLending(bool lend) { lending_ = lend; }
+  bool lends() const { return lending_ && canLend_; }
+
   int drawCallsLastFrame() const { return drawCalls_; }
   SDL_Renderer* renderer() const { return renderer_; }
   // Problems since the last call (a texture the renderer refused...), each reported once.
@@ -55,6 +62,7 @@ class RenderBackend {
     SDL_Texture* texture = nullptr;
     uint32_t version = 0;
     bool failed = false;
+    Texture* lent = nullptr;  // the texture working on this one's pixels
   };
   struct Copy {
     SDL_Rect src, dst;
@@ -62,6 +70,8 @@ class RenderBackend {
     SDL_Color color{255, 255, 255, 255};
   };
   SDL_Texture* Upload(const Texture& t);
+  void Lend(Texture& t, Uploaded& u);
+  void Forget(const Texture& t) override;
   // Whether the two triangles at `indices` are an axis-aligned rectangle drawable as one copy.
   bool AsCopy(const uint32_t* indices, const Texture& texture, Copy& out) const;
   void DrawCopy(SDL_Texture* tex, const Texture& texture, const Copy& copy);
@@ -86,6 +96,8 @@ class RenderBackend {
 
   SDL_Renderer* renderer_;
   bool software_ = false;
+  bool canLend_ = false;  // software, and drawing the texture format as it is
+  bool lending_ = false;
   std::unordered_map<StretchKey, StretchedCopy, StretchHash> stretched_;
   size_t stretchedBytes_ = 0;
   SDL_Point stretchedFor_{0, 0};  // the output size they were made for

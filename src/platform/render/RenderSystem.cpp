@@ -22,7 +22,7 @@ bool Overlaps(const Rect& a, const Rect& b) {
 
 const DrawList& RenderSystem::Collect() {
   // Sprites loaded without their pixels get them before anything draws.
-  if (SpriteLibrary* lib = scene_.runtime().GetService<SpriteLibrary>(); lib && lib->deferred())
+  if (SpriteLibrary* lib = scene_.runtime().GetService<SpriteLibrary>(); lib && lib->pending())
     for (const std::string& problem : lib->Realize()) scene_.runtime().LogError(problem);
   CollectWorld();
   CollectOverlays();

@@ -1,6 +1,9 @@
 #include "platform/render/SpriteLibrary.h"
 
 #include <SDL_image.h>
+#ifdef __linux__
+#include <sched.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -127,6 +130,16 @@ SurfacePtr DecodeChecked(const fs::path& file, const Checked& checked) {
 }
 
 SurfacePtr Decode(const fs::path& file) { return DecodeChecked(file, ReadChecked(file)); }
+
+// The cores this process may run on (fewer than the machine's under taskset or a container's limit).
+size_t UsableCores() {
+#ifdef __linux__
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0) return static_cast<size_t>(CPU_COUNT(&set));
+#endif
+  return std::max(1u, std::thread::hardware_concurrency());
+}
 }  // namespace
 
 SpriteLibrary::SpriteLibrary(fs::path folder, int atlasPageSize, bool smooth)
@@ -243,15 +256,17 @@ void SpriteLibrary::WaitForStores() {
 void SpriteLibrary::StoreInBackground(std::vector<Unstored> images) {
   WaitForStores();
   if (images.empty() || !rasterCache_) return;
-  // The pixels are read where they now sit in the atlas; later packing only writes elsewhere.
+  // The pixels are read where they now sit in the atlas; later packing only writes elsewhere, and
+  // a page moving to a renderer's copy of its pixels (see Texture) waits for the image being read.
   cacheWriter_ = std::thread([cache = rasterCache_.get(), images = std::move(images)] {
-    for (const Unstored& u : images) {
-      SDL_Surface* page = u.texture->surface();
-      SurfacePtr view(SDL_CreateRGBSurfaceWithFormatFrom(
-          static_cast<uint8_t*>(page->pixels) + static_cast<size_t>(u.rect.y) * page->pitch + u.rect.x * 4, u.rect.w,
-          u.rect.h, 32, page->pitch, Texture::kPixelFormat));
-      if (view) cache->Store(u.source, *view);
-    }
+    for (const Unstored& u : images)
+      u.texture->ReadPixels([&](SDL_Surface* page) {
+        if (!page) return;
+        SurfacePtr view(SDL_CreateRGBSurfaceWithFormatFrom(
+            static_cast<uint8_t*>(page->pixels) + static_cast<size_t>(u.rect.y) * page->pitch + u.rect.x * 4, u.rect.w,
+            u.rect.h, 32, page->pitch, Texture::kPixelFormat));
+        if (view) cache->Store(u.source, *view);
+      });
   });
 }
 
@@ -259,85 +274,103 @@ void SpriteLibrary::SetRasterCache(const fs::path& folder) {
   WaitForStores();
   if (folder.empty()) rasterCache_.reset();
   else rasterCache_ = std::make_unique<RasterCache>(folder);
+  cacheSwept_ = false;
 }
 
-// An SVG's pixels: from the raster cache when it has them for these bytes at this size, else
-// rasterised (and kept in the cache). Runs on Realize's workers.
-SurfacePtr SpriteLibrary::Rasterise(const Pending& p, std::vector<uint8_t>& unstored) const {
-  Checked checked = ReadChecked(p.file);
-  if (rasterCache_)
-    if (SurfacePtr cached = rasterCache_->Find(checked.bytes, p.image->rect.w, p.image->rect.h)) return cached;
-  SurfacePtr pixels = DecodeChecked(p.file, checked);
-  if (rasterCache_) unstored = std::move(checked.bytes);
-  return pixels;
+// A pending image's pixels into its place: a PNG's decoded at load, an SVG's from the raster
+// cache when it has them for these bytes at this size (read straight into the page), else
+// rasterised (and its bytes left in `unstored`, to be kept in the cache). Runs on Realize's workers.
+void SpriteLibrary::Rasterise(Pending& p, const TextureAtlas::Placement& place, std::vector<uint8_t>& unstored) const {
+  SurfacePtr pixels = std::move(p.pixels);
+  if (!pixels) {
+    Checked checked = ReadChecked(p.file);
+    if (rasterCache_ &&
+        rasterCache_->FindInto(checked.bytes, place.rect.w, place.rect.h, TextureAtlas::PixelsOf(place),
+                               place.texture->surface() ? place.texture->surface()->pitch : 0)) {
+      TextureAtlas::Pad(place);
+      return;
+    }
+    pixels = DecodeChecked(p.file, checked);
+    if (rasterCache_) unstored = std::move(checked.bytes);
+  }
+  if (pixels->w != place.rect.w || pixels->h != place.rect.h)
+    throw ContentError(p.file.string(), "the image decodes at another size than its file gives");
+  if (pixels->format->format != Texture::kPixelFormat) {
+    pixels.reset(SDL_ConvertSurfaceFormat(pixels.get(), Texture::kPixelFormat, 0));
+    if (!pixels) throw ContentError(p.file.string(), "cannot convert pixels: " + ContentError::OneLine(SDL_GetError()));
+  }
+  const bool locked = SDL_MUSTLOCK(pixels) && SDL_LockSurface(pixels.get()) == 0;
+  TextureAtlas::Fill(place, *pixels);
+  if (locked) SDL_UnlockSurface(pixels.get());
 }
 
 std::vector<std::string> SpriteLibrary::Realize() {
   std::vector<std::string> problems;
-  if (realized_) return problems;
-  realized_ = true;
-  // Rasterising the SVGs is the slow part and each image is its own: workers decode a batch (PNGs
-  // were decoded at load, on this thread), then the batch goes onto the pages here in load order.
-  const size_t workers = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
-  const size_t batch = 4 * workers;
-  // Decoded pixels held at once, beyond one image: the backgrounds alone are 7 MB each.
-  constexpr size_t kBatchBytes = size_t{24} << 20;
+  if (pending_.empty()) return problems;
+  // Every image's place is laid out first, in load order, so the atlas comes out as packing them
+  // one by one would; then workers rasterise (or read from the raster cache) and copy each image
+  // into its place, the dearest first so that the large ones do not come last. Each worker holds
+  // one image's pixels at a time; PNGs were decoded at load.
+  const size_t n = pending_.size();
   std::vector<std::pair<int, int>> sizes;
   for (const Pending& p : pending_) sizes.emplace_back(p.image->rect.w, p.image->rect.h);
   atlas_.PlanPages(sizes);  // pages only as tall as this art needs
-  if (rasterCache_) rasterCache_->RemoveStaleTemporaries();
-  std::vector<SurfacePtr> decoded(batch);
-  std::vector<std::string> failed(batch);
-  std::vector<std::vector<uint8_t>> unstored(batch);  // sources of cache misses
-  std::vector<Unstored> toStore;
-  for (size_t start = 0, count = 0; start < pending_.size(); start += count) {
-    size_t bytes = 0;
-    for (count = 0; count < batch && start + count < pending_.size(); ++count) {
-      const PixelRect& r = pending_[start + count].image->rect;
-      const size_t size = static_cast<size_t>(r.w) * static_cast<size_t>(r.h) * 4;
-      if (count > 0 && bytes + size > kBatchBytes) break;
-      bytes += size;
+  std::vector<TextureAtlas::Placement> places(n);
+  std::vector<std::string> failed(n);
+  for (size_t i = 0; i < n; ++i) {
+    try {
+      places[i] = atlas_.Reserve(sizes[i].first, sizes[i].second);
+    } catch (const std::exception& e) {
+      failed[i] = ContentError(pending_[i].file.string(), ContentError::OneLine(e.what())).what();
     }
-    std::atomic<size_t> next{0};
-    auto work = [&] {
-      for (size_t i = next++; i < count; i = next++) {
-        Pending& p = pending_[start + i];
-        failed[i].clear();
-        try {
-          unstored[i].clear();
-          decoded[i] = p.pixels ? std::move(p.pixels) : Rasterise(p, unstored[i]);
-        } catch (const std::exception& e) {
-          failed[i] = ContentError::OneLine(e.what());
-        }
-      }
-    };
-    std::vector<std::thread> helpers;
-    for (size_t t = 1; t < workers && t < count; ++t) helpers.emplace_back(work);
-    work();
-    for (std::thread& t : helpers) t.join();
-
-    for (size_t i = 0; i < count; ++i) {
-      Pending& p = pending_[start + i];
-      SurfacePtr pixels = std::move(decoded[i]);
-      TextureAtlas::Placement place;
+  }
+  if (rasterCache_ && !cacheSwept_) {
+    rasterCache_->RemoveStaleTemporaries();
+    cacheSwept_ = true;
+  }
+  std::vector<size_t> order(n);
+  for (size_t i = 0; i < n; ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+    return int64_t{sizes[a].first} * sizes[a].second > int64_t{sizes[b].first} * sizes[b].second;
+  });
+  std::vector<std::vector<uint8_t>> unstored(n);  // sources of cache misses
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t k = next++; k < n; k = next++) {
+      const size_t i = order[k];
+      Pending& p = pending_[i];
+      if (!failed[i].empty()) continue;
       try {
-        if (!failed[i].empty()) throw std::runtime_error(failed[i]);
-        if (pixels->w != p.image->rect.w || pixels->h != p.image->rect.h)
-          throw ContentError(p.file.string(), "the image decodes at another size than its file gives");
-        place = atlas_.Add(*pixels);
+        Rasterise(p, places[i], unstored[i]);
       } catch (const std::exception& e) {
-        problems.push_back(ContentError::OneLine(e.what()));
-        continue;
+        failed[i] = ContentError::OneLine(e.what());
+        unstored[i].clear();
       }
-      p.image->texture = place.texture;
-      p.image->rect = place.rect;
-      p.image->pending = -1;
-      if (!unstored[i].empty()) toStore.push_back(Unstored{std::move(unstored[i]), place.texture, place.rect});
-      for (Sprite* s : p.sprites) {
-        s->texture = place.texture;
-        s->rect.x += place.rect.x;
-        s->rect.y += place.rect.y;
-      }
+    }
+  };
+  const size_t workers = std::min<size_t>(std::clamp<size_t>(UsableCores(), 1, 8), n);
+  std::vector<std::thread> helpers;
+  for (size_t t = 1; t < workers; ++t) helpers.emplace_back(work);
+  work();
+  for (std::thread& t : helpers) t.join();
+
+  std::vector<Unstored> toStore;
+  for (size_t i = 0; i < n; ++i) {
+    Pending& p = pending_[i];
+    p.image->pending = -1;
+    if (!failed[i].empty()) {
+      problems.push_back(failed[i]);
+      continue;
+    }
+    const TextureAtlas::Placement& place = places[i];
+    place.texture->MarkChanged();
+    p.image->texture = place.texture;
+    p.image->rect = place.rect;
+    if (!unstored[i].empty()) toStore.push_back(Unstored{std::move(unstored[i]), place.texture, place.rect});
+    for (Sprite* s : p.sprites) {
+      s->texture = place.texture;
+      s->rect.x += place.rect.x;
+      s->rect.y += place.rect.y;
     }
   }
   pending_.clear();

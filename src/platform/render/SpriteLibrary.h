@@ -7,9 +7,10 @@
 //
 // Deferred pixels: a deferring library measures and checks each image when it loads (PNGs are
 // decoded, SVGs read for their size) and makes its sprites at their final size, but packs pixels
-// into the atlas only when Realize runs, before the first draw, in load order, so the atlas comes
-// out as it would have at load. Until then its sprites have no texture. Runs that never draw (headless
-// runs without a screenshot, most tests) so skip rasterising the art.
+// into the atlas only when Realize runs, before the next draw (all that was loaded since the last
+// one: a scene's art at once, in parallel and through the raster cache), in load order, so the
+// atlas comes out as it would have at load. Until then its sprites have no texture. Runs that never
+// draw (headless runs without a screenshot, most tests) so skip rasterising the art.
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -44,9 +45,11 @@ class SpriteLibrary {
   std::unique_ptr<Sprite> FromPixels(SDL_Surface& pixels, Vec2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100.0f);
   // Defers packing pixels until Realize (see above). Only before the first load.
   void SetDeferred(bool deferred) { deferred_ = deferred; }
-  bool deferred() const { return deferred_ && !realized_; }
-  // Packs every deferred image, in load order, and gives its sprites their texture and place; loads
-  // after this pack at once. Returns the problems of images that could not be rasterised (their
+  bool deferred() const { return deferred_; }
+  // Images loaded and not packed yet.
+  bool pending() const { return !pending_.empty(); }
+  // Packs every deferred image loaded since the last call, in load order, and gives its sprites
+  // their texture and place. Returns the problems of images that could not be rasterised (their
   // sprites stay without texture).
   std::vector<std::string> Realize();
   // Keeps rasterised SVGs in `folder` between runs (see RasterCache); an empty path turns it off.
@@ -73,8 +76,8 @@ class SpriteLibrary {
     std::vector<Sprite*> sprites;
   };
   const Image& LoadImage(const std::filesystem::path& file);
-  // The pixels of a pending SVG; on a raster cache miss its bytes go to `unstored`.
-  SurfacePtr Rasterise(const Pending& pending, std::vector<uint8_t>& unstored) const;
+  // A pending image's pixels into its place; on a raster cache miss its bytes go to `unstored`.
+  void Rasterise(Pending& pending, const TextureAtlas::Placement& place, std::vector<uint8_t>& unstored) const;
   // An image rasterised for want of a cache entry, to be kept from its place in the atlas.
   struct Unstored {
     std::vector<uint8_t> source;
@@ -92,7 +95,7 @@ class SpriteLibrary {
   TextureAtlas atlas_;
   bool indexed_ = false;
   bool deferred_ = false;
-  bool realized_ = false;
+  bool cacheSwept_ = false;  // the raster cache's stale temporaries deleted
   std::unique_ptr<RasterCache> rasterCache_;
   std::thread cacheWriter_;
   std::vector<Pending> pending_;

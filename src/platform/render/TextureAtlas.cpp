@@ -54,23 +54,66 @@ void TextureAtlas::PlanPages(const std::vector<std::pair<int, int>>& sizes) {
   }
 }
 
-void TextureAtlas::Blit(const SDL_Surface& src, Texture& dst, int x, int y) {
-  SDL_Surface* d = dst.surface();
-  const int w = src.w, h = src.h, p = kPadding;
+uint8_t* TextureAtlas::PixelsOf(const Placement& place) {
+  SDL_Surface* d = place.texture->surface();
+  if (!d) return nullptr;
+  return static_cast<uint8_t*>(d->pixels) + static_cast<size_t>(place.rect.y) * d->pitch + place.rect.x * 4;
+}
+
+void TextureAtlas::Fill(const Placement& place, const SDL_Surface& src) {
+  uint8_t* at = PixelsOf(place);
+  if (!at) throw std::runtime_error("the atlas page has lost its pixels");
+  const int pitch = place.texture->surface()->pitch;
+  for (int r = 0; r < src.h; ++r)
+    std::memcpy(at + static_cast<size_t>(r) * pitch, static_cast<const uint8_t*>(src.pixels) + r * src.pitch,
+                static_cast<size_t>(src.w) * 4);
+  Pad(place);
+}
+
+void TextureAtlas::Pad(const Placement& place) {
+  SDL_Surface* d = place.texture->surface();
+  if (!d) return;
+  const int w = place.rect.w, h = place.rect.h, p = kPadding, x = place.rect.x - p, y = place.rect.y - p;
   auto row = [d](int r) { return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(d->pixels) + r * d->pitch); };
   for (int r = 0; r < h; ++r) {
-    const auto* s = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src.pixels) + r * src.pitch);
     uint32_t* o = row(y + p + r) + x;
-    std::fill(o, o + p, s[0]);
-    std::memcpy(o + p, s, static_cast<size_t>(w) * 4);
-    std::fill(o + p + w, o + p + w + p, s[w - 1]);
+    std::fill(o, o + p, o[p]);
+    std::fill(o + p + w, o + p + w + p, o[p + w - 1]);
   }
   const size_t rowBytes = static_cast<size_t>(w + 2 * p) * 4;
   for (int r = 0; r < p; ++r) {
     std::memcpy(row(y + r) + x, row(y + p) + x, rowBytes);
     std::memcpy(row(y + p + h + r) + x, row(y + p + h - 1) + x, rowBytes);
   }
-  dst.MarkChanged();
+}
+
+TextureAtlas::Placement TextureAtlas::Reserve(int width, int height) {
+  if (width <= 0 || height <= 0) throw std::runtime_error("the image has no pixels");
+  const int w = width + 2 * kPadding, h = height + 2 * kPadding;
+  Placement out;
+  int x = 0, y = 0;
+  const size_t pageCount = pages_.size();
+  const int newHeight = pageCount < plannedHeights_.size() ? plannedHeights_[pageCount] : pageSize_;
+  size_t page = 0;
+  if (!Locate(pages_, w, h, newHeight, x, y, page)) {
+    textures_.push_back(std::make_unique<Texture>(w, h));
+    out.texture = textures_.back().get();
+  } else {
+    if (page == pageCount) {
+      try {
+        textures_.push_back(std::make_unique<Texture>(pageSize_, newHeight));
+      } catch (...) {
+        pages_.pop_back();  // the page opened for it has no pixels
+        throw;
+      }
+      pages_.back().texture = textures_.back().get();
+    }
+    out.texture = pages_[page].texture;
+  }
+  out.texture->smooth = smooth_;
+  out.texture->lendable = true;  // written only where nothing is drawn from yet
+  out.rect = PixelRect{x + kPadding, y + kPadding, width, height};
+  return out;
 }
 
 TextureAtlas::Placement TextureAtlas::Add(SDL_Surface& image) {
@@ -83,27 +126,16 @@ TextureAtlas::Placement TextureAtlas::Add(SDL_Surface& image) {
     src = converted.get();
   }
   const bool locked = SDL_MUSTLOCK(src) && SDL_LockSurface(src) == 0;
-  const int w = src->w + 2 * kPadding, h = src->h + 2 * kPadding;
-
   Placement out;
-  int x = 0, y = 0;
-  const size_t pageCount = pages_.size();
-  const int newHeight = pageCount < plannedHeights_.size() ? plannedHeights_[pageCount] : pageSize_;
-  size_t page = 0;
-  if (!Locate(pages_, w, h, newHeight, x, y, page)) {
-    textures_.push_back(std::make_unique<Texture>(w, h));
-    out.texture = textures_.back().get();
-  } else {
-    if (page == pageCount) {
-      textures_.push_back(std::make_unique<Texture>(pageSize_, newHeight));
-      pages_.back().texture = textures_.back().get();
-    }
-    out.texture = pages_[page].texture;
+  try {
+    out = Reserve(src->w, src->h);
+    Fill(out, *src);
+  } catch (...) {
+    if (locked) SDL_UnlockSurface(src);
+    throw;
   }
-  out.texture->smooth = smooth_;
-  Blit(*src, *out.texture, x, y);
   if (locked) SDL_UnlockSurface(src);
-  out.rect = PixelRect{x + kPadding, y + kPadding, src->w, src->h};
+  out.texture->MarkChanged();
   return out;
 }
 

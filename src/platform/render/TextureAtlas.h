@@ -27,6 +27,15 @@ class TextureAtlas {
   };
   // Copies `image` (any pixel format) into a page. Throws std::runtime_error when out of memory.
   Placement Add(SDL_Surface& image);
+  // The place a w by h image goes, as Add would choose it, without its pixels: Fill puts them
+  // there later (on any thread: places do not overlap), MarkChanged on the texture after.
+  Placement Reserve(int w, int h);
+  // Copies `image` (kPixelFormat, of the place's size) into its reserved place.
+  static void Fill(const Placement& place, const SDL_Surface& image);
+  // Where the place's first pixel is (rows the page's pitch apart), for writing an image there
+  // directly; Pad then surrounds it with its edge pixels. Null when the page has lost its pixels.
+  static uint8_t* PixelsOf(const Placement& place);
+  static void Pad(const Placement& place);
   // The sizes (width, height) of the images about to be added, in order: the pages they open are
   // made only as tall as these images need. Later images go on into full pages.
   void PlanPages(const std::vector<std::pair<int, int>>& sizes);
@@ -50,7 +59,6 @@ class TextureAtlas {
   // Where an image of w by h pixels (padding included) goes among `pages`, opening a new page of
   // `newHeight` rows when none has room; false for an image larger than a page.
   bool Locate(std::vector<Page>& pages, int w, int h, int newHeight, int& x, int& y, size_t& page) const;
-  static void Blit(const SDL_Surface& src, Texture& dst, int x, int y);
 
   int pageSize_;
   bool smooth_;

@@ -29,6 +29,7 @@ Window::Window(const Options& options) {
     throw std::runtime_error("cannot create a renderer for the window: " + why);
   }
   backend_ = std::make_unique<RenderBackend>(renderer_.get());
+  backend_->SetLending(true);  // with the software renderer the art is then held once
 }
 
 Window::~Window() {

@@ -87,15 +87,14 @@ bool ContactTracker::HearsStay(const Entry& e) const {
 }
 
 void ContactTracker::Collect(uint64_t step) {
-  // A change of the scene's structure may have added or taken away stay hooks: look at every
-  // touching pair again (their keys join the visit below, which finds out).
+  // A change of the scene's structure may have added stay hooks: the touching pairs that hear
+  // stays now join the visit (the ones in stayKeys_ that no longer do drop out there).
   const uint64_t version = scene_.structureVersion();
-  const bool recheck = version != hooksVersion_;
-  hooksVersion_ = version;
   visit_.clear();
-  if (recheck) {
+  if (version != hooksVersion_) {
+    hooksVersion_ = version;
     pairs_.ForEach([&](Entry& e) {
-      if (e.touched && !e.stays && !e.marked) visit_.push_back(e.key);
+      if (e.touched && !e.stays && !e.marked && HearsStay(e)) visit_.push_back(e.key);
     });
   }
   // The keys to look at, in key order: those that changed and those someone hears stays of.
@@ -127,6 +126,9 @@ void ContactTracker::Collect(uint64_t step) {
       pairs_.Erase(key);
       continue;
     }
+    // Touching in Box2D but not counted now (a contact the solver disabled): looked at again in
+    // the next collect, as it may count again without Box2D saying so.
+    if (!touching) Mark(*e);
     e->touched = touching;
     e->endVelocityKept = false;
     if (touching) {

@@ -319,43 +319,33 @@ void PhysicsWorld::FixedStep(float dt) {
 
   // Deepest bodies first: a body's write moves its descendants with it, and a descendant body
   // then picks that motion up at the next step (carried by a moving parent).
-  // bodies_[i] has worldIndex_ i, so one pass per depth, deepest first, gives that order without a
-  // sort (depths are few).
+  // One pass per depth, deepest first, over the bodies that did not rest (in index order) gives
+  // that order without a sort (depths are few).
   if (bodiesChanged_ || writeOrderVersion_ != scene_.structureVersion()) {
     bodiesChanged_ = false;
     writeOrderVersion_ = scene_.structureVersion();
-    writeOrder_.clear();
-    writeRank_.resize(bodies_.size());
-    int deepest = 0;
+    writeDepth_.resize(bodies_.size());
+    writeDeepest_ = 0;
     for (size_t i = 0; i < bodies_.size(); ++i) {
       int depth = 0;
       for (const Transform* t = bodies_[i]->transform().parent(); t; t = t->parent()) ++depth;
-      writeOrder_.push_back({depth, i});
-      deepest = std::max(deepest, depth);
+      writeDepth_[i] = depth;
+      writeDeepest_ = std::max(writeDeepest_, depth);
     }
-    if (deepest > 0) {
-      byDepth_.clear();
-      for (int d = deepest; d >= 0; --d)
-        for (const auto& entry : writeOrder_)
-          if (entry.depth == d) byDepth_.push_back(entry);
-      writeOrder_.swap(byDepth_);
-    }
-    writeDeepest_ = deepest;
-    for (size_t k = 0; k < writeOrder_.size(); ++k) writeRank_[writeOrder_[k].index] = static_cast<uint32_t>(k);
   }
-  // The bodies that did not rest, in that order. A write moves only deeper bodies, which come
-  // earlier, so a body stirred by one waits for the next step.
+  // A write moves only deeper bodies, which come earlier, so a body stirred by one waits for the
+  // next step.
   writing_ = bodyRest_.Active();
-  if (writeDeepest_ > 0)
-    std::sort(writing_.begin(), writing_.end(), [&](uint32_t x, uint32_t y) { return writeRank_[x] < writeRank_[y]; });
-  for (const uint32_t i : writing_) {
-    if (bodyRest_.idle(i)) continue;
-    Rigidbody2D* rb = bodies_[i];
-    rb->AfterStep();
-    if (rb->Settled()) {
-      bodyRest_.Rest(i);
-      TransformHearing::Mark(rb->transform());
-      parking_.Rested(*rb);
+  for (int d = writeDeepest_; d >= 0; --d) {
+    for (const uint32_t i : writing_) {
+      if (writeDepth_[i] != d || bodyRest_.idle(i)) continue;
+      Rigidbody2D* rb = bodies_[i];
+      rb->AfterStep();
+      if (rb->Settled()) {
+        bodyRest_.Rest(i);
+        TransformHearing::Mark(rb->transform());
+        parking_.Rested(*rb);
+      }
     }
   }
 

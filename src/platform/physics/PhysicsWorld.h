@@ -142,25 +142,19 @@ class PhysicsWorld final : public SceneSystem {
   std::vector<b2Body*> idleB2_;        // beside bodies_: each one's Box2D body
   std::vector<const b2Body*> wakeWalk_;
   std::vector<uint32_t> stepped_, writing_;
-  struct WriteEntry {
-    int depth;
-    size_t index;  // into bodies_
-  };
-  std::vector<WriteEntry> writeOrder_;
-  std::vector<WriteEntry> byDepth_;
-  std::vector<uint32_t> writeRank_;  // beside bodies_: each one's place in writeOrder_
+  std::vector<int> writeDepth_;  // beside bodies_: how many ancestors each one's object has
   int writeDeepest_ = 0;
   std::vector<Transform*> heardWalk_;
-  // writeOrder_ holds while no body joins or leaves and the hierarchy stays as it was.
+  // writeDepth_ holds while no body joins or leaves and the hierarchy stays as it was.
   bool bodiesChanged_ = true;
   uint64_t writeOrderVersion_ = 0;
   std::vector<Collider2D*> scratch_;
   std::vector<Collider2D*> overlapScratch_;
   std::vector<GameObject*> walk_;
   uint32_t nextColliderId_ = 1;
+  uint64_t stepSerial_ = 0;  // steps taken, counted before their bodies' BeforeStep
   QueryLog* queryLog_ = nullptr;
   void Record(QueryRecord::Kind kind, Vec2 a, Vec2 b, float size, int layerMask, QueryTriggers triggers);
-  uint64_t stepSerial_ = 0;  // steps taken, counted before their bodies' BeforeStep
   BodyParking parking_{*this};
 };
 

@@ -33,10 +33,10 @@ class BodyParking {
 
   // A body that came to rest after a step: parks it when its object's step is parked.
   void Rested(Rigidbody2D& rb);
+  // Gives a parked body its own body back, as it was (a no-op for any other body).
   void Restore(Rigidbody2D& rb);
   // After a step: parked shapes that a moving body came near get their own body back.
   void AfterStep();
-  size_t parked() const { return parked_; }
   // The own-body shape of a fixture on the shared body, or null for every other fixture.
   const ParkedShape* Local(const b2Fixture* f) const {
     if (!lot_ || f->GetBody() != lot_) return nullptr;

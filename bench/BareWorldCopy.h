@@ -9,13 +9,16 @@
 namespace nr::bench {
 
 // A bare world with a copy of every body and fixture of `from`. `copies`, when given, receives each
-// copy in the order of from's body list; each fixture's user data is copied as it is.
-inline std::unique_ptr<b2World> CopyWorld(b2World& from, std::vector<b2Body*>* copies = nullptr) {
+// copy in the order of from's body list; each fixture's user data is copied as it is. With
+// `sleepersStatic`, sleeping dynamic bodies are copied as static ones: what Box2D would spend if
+// they were taken out of its walks over contacts.
+inline std::unique_ptr<b2World> CopyWorld(b2World& from, std::vector<b2Body*>* copies = nullptr,
+                                          bool sleepersStatic = false) {
   auto to = std::make_unique<b2World>(from.GetGravity());
   if (copies) copies->clear();
   for (b2Body* b = from.GetBodyList(); b; b = b->GetNext()) {
     b2BodyDef def;
-    def.type = b->GetType();
+    def.type = sleepersStatic && b->GetType() == b2_dynamicBody && !b->IsAwake() ? b2_staticBody : b->GetType();
     def.position = b->GetPosition();
     def.angle = b->GetAngle();
     def.linearVelocity = b->GetLinearVelocity();

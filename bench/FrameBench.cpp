@@ -184,15 +184,21 @@ void DormantOverhead(benchmark::State& state) {
   crowded->runtime().RunFor(3.0);  // the resting crates fall asleep
   // For context: what Box2D alone spends stepping the crowded world.
   auto bare = CopyWorld(nr::PhysicsWorld::Of(*crowded->runtime().scene()).box2d());
-  double tPlain = 0, tCrowded = 0, tBare = 0;
+  // And with the sleeping crates made static (see docs/performance.md on freezing them).
+  auto frozen = CopyWorld(nr::PhysicsWorld::Of(*crowded->runtime().scene()).box2d(), nullptr, true);
+  double tPlain = 0, tCrowded = 0, tBare = 0, tFrozen = 0;
   int frames = 0;
   for (auto _ : state) {
     tPlain += SecondsOf([&] { plain->runtime().Frame(1.0 / 60.0); });
     tCrowded += SecondsOf([&] { crowded->runtime().Frame(1.0 / 60.0); });
-    if (++frames % 6 != 0) tBare += SecondsOf([&] { bare->Step(0.02f, 8, 3); });  // 50 steps a second
+    if (++frames % 6 != 0) {  // 50 steps a second
+      tBare += SecondsOf([&] { bare->Step(0.02f, 8, 3); });
+      tFrozen += SecondsOf([&] { frozen->Step(0.02f, 8, 3); });
+    }
   }
   state.counters["with_over_without"] = tCrowded / tPlain;
   state.counters["box2d_over_without"] = tBare / tPlain;
+  state.counters["box2d_static_over_without"] = tFrozen / tPlain;
 }
 BENCHMARK(DormantOverhead)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->Arg(0)->Arg(1)->Arg(2);
 

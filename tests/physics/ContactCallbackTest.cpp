@@ -17,7 +17,7 @@ std::vector<long> FramesOf(const ContactRecorder& r, const std::string& kind) {
 
 struct LeaveCase {
   const char* name;
-  std::function<void(GameObject* box)> leave;
+  std::function<void(GameObject* box, GameObject* floor)> leave;
 };
 
 class LeaveFloorTest : public PhysicsTest, public ::testing::WithParamInterface<LeaveCase> {};
@@ -47,7 +47,7 @@ TEST_P(LeaveFloorTest, RestingBoxGetsEnterWithUpNormalStayEveryStepThenOneExit) 
   EXPECT_EQ(stays.back(), rt->time().frameCount - 1);
   EXPECT_TRUE(Body(box).IsSleeping());
 
-  GetParam().leave(box);
+  GetParam().leave(box, floor);
   Steps(10);
   ASSERT_EQ(log.Count("collision exit"), 1);
   EXPECT_EQ(log.Last("collision exit")->contacts, 0);
@@ -57,9 +57,20 @@ TEST_P(LeaveFloorTest, RestingBoxGetsEnterWithUpNormalStayEveryStepThenOneExit) 
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, LeaveFloorTest,
-    ::testing::Values(LeaveCase{"Jump", [](GameObject* box) { box->GetComponent<Rigidbody2D>()->SetVelocity({0, 6}); }},
-                      LeaveCase{"Lift", [](GameObject* box) { box->transform().SetPosition({5.5f, 3.0f}); }},
-                      LeaveCase{"ColliderOff", [](GameObject* box) { box->GetComponent<BoxCollider2D>()->SetEnabled(false); }}),
+    ::testing::Values(
+        LeaveCase{"Jump", [](GameObject* box, GameObject*) { box->GetComponent<Rigidbody2D>()->SetVelocity({0, 6}); }},
+        LeaveCase{"Lift", [](GameObject* box, GameObject*) { box->transform().SetPosition({5.5f, 3.0f}); }},
+        LeaveCase{"ColliderOff", [](GameObject* box, GameObject*) { box->GetComponent<BoxCollider2D>()->SetEnabled(false); }},
+        // The body goes and the collider stays, as static geometry: its shapes are built again.
+        LeaveCase{"BodyOff", [](GameObject* box, GameObject*) { box->GetComponent<Rigidbody2D>()->SetEnabled(false); }},
+        LeaveCase{"LayerOff",
+                  [](GameObject* box, GameObject*) {
+                    PhysicsWorld::Of(box->scene()).IgnoreLayerCollision(0, 5);
+                    box->SetLayer(5);
+                  }},
+        // The contact goes on touching in Box2D; only the tracker's look at the flag ends it.
+        LeaveCase{"FloorTurnsTrigger",
+                  [](GameObject*, GameObject* floor) { floor->GetComponent<EdgeCollider2D>()->SetIsTrigger(true); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Pushes its body with a constant force every physics step.

@@ -1,6 +1,8 @@
 // The loops around the step leave resting bodies and colliders alone; everything that would have
 // given them work must bring them back: a move through the transform (theirs or a parent's), a
 // force, a layer change, and Box2D waking them when something lands on them.
+#include <functional>
+
 #include "PhysicsFixture.h"
 
 namespace nr::test {
@@ -57,6 +59,65 @@ TEST_F(RestingBodyTest, ALayerChangeOfARestingFloorReachesItsFilter) {
   EXPECT_LT(Y(crate), 0) << "the floor no longer holds the crates";
   EXPECT_LT(Y(held), 0);
 }
+
+
+// Box2D wakes a sleeping stack from wherever it is touched, through the contacts between its crates;
+// every crate it wakes must be written back by the step that moved it.
+struct StackCase {
+  const char* name;
+  std::function<void(GameObject* shelf, GameObject* bottom)> wake;
+};
+
+class StackWakeTest : public PhysicsTest, public ::testing::WithParamInterface<StackCase> {};
+
+TEST_P(StackWakeTest, EveryCrateItWakesFollowsItsBody) {
+  StaticBox("Floor", {0, -0.5f}, {40, 1});
+  GameObject* shelf = StaticBox("Shelf", {0, 3.5f}, {4, 1});
+  std::vector<GameObject*> stack;
+  for (int i = 0; i < 3; ++i) stack.push_back(DynamicBox("Crate" + std::to_string(i), {0, 4.5f + 1.0f * i}, {1, 1}));
+  Steps(150);
+  for (GameObject* c : stack) ASSERT_TRUE(Body(c).IsSleeping());
+  const float topBefore = stack.back()->transform().position().y;
+
+  GetParam().wake(shelf, stack.front());
+  bool woken = false;
+  for (int step = 0; step < 80; ++step) {
+    Steps(1);
+    for (GameObject* c : stack) {
+      woken = woken || !Body(c).IsSleeping();
+      ASSERT_FLOAT_EQ(c->transform().position().x, Body(c).position().x) << c->name() << " after step " << step;
+      ASSERT_FLOAT_EQ(c->transform().position().y, Body(c).position().y) << c->name() << " after step " << step;
+    }
+  }
+  EXPECT_TRUE(woken);
+  EXPECT_NE(stack.back()->transform().position().y, topBefore) << "the top crate moved with the rest";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, StackWakeTest,
+    ::testing::Values(
+        StackCase{"ShelfGone", [](GameObject* shelf, GameObject*) { shelf->scene().Destroy(shelf); }},
+        StackCase{"ShelfShapeOff",
+                  [](GameObject* shelf, GameObject*) { shelf->GetComponent<BoxCollider2D>()->SetEnabled(false); }},
+        StackCase{"ShelfLayerOff",
+                  [](GameObject* shelf, GameObject*) {
+                    PhysicsWorld::Of(shelf->scene()).IgnoreLayerCollision(0, 6);
+                    shelf->SetLayer(6);
+                  }},
+        StackCase{"BottomPushed",
+                  [](GameObject*, GameObject* bottom) {
+                    bottom->GetComponent<Rigidbody2D>()->AddForce({300, 0}, ForceMode2D::Impulse);
+                  }},
+        StackCase{"HitFromTheSide",
+                  [](GameObject* shelf, GameObject*) {
+                    GameObject* ball = shelf->scene().CreateObject("Ball");
+                    ball->transform().SetPosition({-1.6f, 4.5f, 0});
+                    ball->AddComponent<CircleCollider2D>()->SetRadius(0.4f);
+                    ball->AddComponent<Rigidbody2D>()->SetVelocity({8, 0});
+                  }},
+        StackCase{"ShelfMoved",
+                  [](GameObject* shelf, GameObject*) { shelf->transform().SetPosition({0.8f, 3.5f, 0}); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace nr::test

@@ -205,11 +205,11 @@ void Collider2D::Refilter() {
 }
 
 void Collider2D::WakeTouching() const {
-  if (!body_) return;
-  body_->SetAwake(true);  // a no-op for static bodies
+  if (!body_ || !world_) return;
+  world_->Wake(body_);  // a no-op for static bodies
   for (b2ContactEdge* ce = body_->GetContactList(); ce; ce = ce->next) {
     const b2Contact* c = ce->contact;
-    if (ColliderOf(c->GetFixtureA()) == this || ColliderOf(c->GetFixtureB()) == this) ce->other->SetAwake(true);
+    if (ColliderOf(c->GetFixtureA()) == this || ColliderOf(c->GetFixtureB()) == this) world_->Wake(ce->other);
   }
 }
 
@@ -245,6 +245,7 @@ void Collider2D::SyncFromTransform() {
 
 void Collider2D::SetIsTrigger(bool trigger) {
   isTrigger_ = trigger;
+  if (world_) world_->tracker_.TriggerChanged(*this);
   for (b2Fixture* f : fixtures_) f->SetSensor(trigger);
   if (rigidbody_) rigidbody_->MarkMassDirty();  // triggers carry no mass
   WakeTouching();

@@ -1,6 +1,7 @@
 #include "platform/physics/ContactTracker.h"
 
 #include <algorithm>
+#include <iterator>
 #include <box2d/box2d.h>
 
 #include "platform/core/GameObject.h"
@@ -26,179 +27,193 @@ uint32_t ContactHooksOf(const Collider2D& c, const Rigidbody2D* body) {
 
 constexpr uint32_t kPointReaders = kHookCollisionEnter | kHookCollisionStay;
 
-// Neither awake nor able to move: Box2D does not update a contact between two such bodies.
-bool TrackerBodyRests(const b2Body* b) { return !b->IsAwake() || b->GetType() == b2_staticBody; }
-
-void TrackerPlaceOf(const b2Body* b, float out[4]) {
-  const b2Transform& xf = b->GetTransform();
-  out[0] = xf.p.x;
-  out[1] = xf.p.y;
-  out[2] = xf.q.s;
-  out[3] = xf.q.c;
+// The touching fixture contacts of a collider pair are on both bodies' contact lists, in the order of
+// Box2D's own list (all three put a new contact first). The moving side's list is the short one.
+const b2Body* TrackerListBody(const b2Body* ba, const b2Body* bb) {
+  if (!ba) return bb;
+  if (!bb) return ba;
+  return ba->GetType() == b2_staticBody ? bb : ba;
 }
-
-bool TrackerSamePlace(const float a[4], const float b[4]) { return a[0] == b[0] && a[1] == b[1] && a[2] == b[2] && a[3] == b[3]; }
 }  // namespace
 
-void ContactTracker::Collect(b2World& world) {
-  current_.clear();
-  rawPoints_.clear();
-  seen_.clear();
-  // A resting contact's pair can be taken from the last step when its bodies have rested since the
-  // step before it (so no velocity from before they fell asleep is in it), rest now, have not been
-  // moved, and the hooks the colliders' objects override cannot have changed.
+// A body's velocity before the step of the last collect: BeforeStep of the step under way (after
+// that collect) has already moved the one before into `earlierPreStepVelocity_`.
+Vec2 ContactTracker::VelocityAt(const Rigidbody2D* rb, uint64_t collectedStep) {
+  if (!rb) return {};
+  return rb->preStepSerial_ > collectedStep ? rb->earlierPreStepVelocity_ : rb->preStepVelocity_;
+}
+
+ContactTracker::ContactTracker(Scene& scene, std::vector<Rigidbody2D*>& woken) : scene_(scene), woken_(woken) {
+  // Room for a busy step's changes up front, so that steady steps do not grow them one by one.
+  for (auto* keys : {&marked_, &stayKeys_, &visit_, &nextStays_, &scratchKeys_}) keys->reserve(64);
+}
+
+void ContactTracker::BeginContact(b2Contact* contact) { Count(*contact, 1); }
+void ContactTracker::EndContact(b2Contact* contact) { Count(*contact, -1); }
+
+void ContactTracker::Count(b2Contact& c, int delta) {
+  for (const b2Fixture* f : {c.GetFixtureA(), c.GetFixtureB()})
+    if (Rigidbody2D* rb = RigidbodyOf(f->GetBody())) woken_.push_back(rb);
+  Collider2D* ca = ColliderOf(c.GetFixtureA());
+  Collider2D* cb = ColliderOf(c.GetFixtureB());
+  if (!ca || !cb || ca == cb) return;
+  if (ca->id_ > cb->id_) std::swap(ca, cb);
+  const uint64_t key = PairKey(ca->id_, cb->id_);
+  Entry* e = pairs_.Find(key);
+  if (!e) {
+    if (delta < 0) return;  // began before the tracker heard of it (cannot happen: it hears from the start)
+    e = &pairs_.Insert(key);
+    e->a = ca;
+    e->b = cb;
+  }
+  e->contacts += delta;
+  if (e->contacts == 0 && e->touched && !e->endVelocityKept) {
+    // The bodies are still there now; by the next collect they may not be.
+    e->endVelocity = VelocityAt(e->bodyB.get(), collectedStep_) - VelocityAt(e->bodyA.get(), collectedStep_);
+    e->endVelocityKept = true;
+  }
+  Mark(*e);
+}
+
+void ContactTracker::Mark(Entry& e) {
+  if (e.marked) return;
+  e.marked = true;
+  marked_.push_back(e.key);
+}
+
+bool ContactTracker::HearsStay(const Entry& e) const {
+  const uint32_t heard = HooksOf(*e.a) | HooksOf(*e.b);
+  return heard & (e.trigger ? kHookTriggerStay : kHookCollisionStay);
+}
+
+void ContactTracker::Collect(uint64_t step) {
+  // A change of the scene's structure may have added stay hooks: the touching pairs that hear
+  // stays now join the visit (the ones in stayKeys_ that no longer do drop out there).
   const uint64_t version = scene_.structureVersion();
-  const bool hooksSame = version == foundVersion_;
-  bool sameList = true;  // every touching contact where it was in the last step's list
-  // While every pair so far is the last step's, nothing is copied: the first `reused` pairs are
-  // found_'s. The first one that is not copies them out.
-  bool lazy = true;
-  size_t reused = 0;
-  const auto materialize = [&] {
-    if (!lazy) return;
-    lazy = false;
-    for (size_t k = 0; k < reused; ++k) {
-      seen_.push_back(lastSeen_[k]);
-      Reuse(found_[k], foundPoints_.data() + found_[k].points);
-    }
-  };
-  for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
-    if (!c->IsTouching() || !c->IsEnabled()) continue;
-    b2Fixture* fa = c->GetFixtureA();
-    b2Fixture* fb = c->GetFixtureB();
-    const b2Body* ba = fa->GetBody();
-    const b2Body* bb = fb->GetBody();
-    const size_t at = lazy ? reused : seen_.size();
-    const Seen* last = at < lastSeen_.size() ? &lastSeen_[at] : nullptr;
-    if (!last || last->contact != c || last->fa != fa || last->fb != fb) sameList = false;
-    const bool resting = TrackerBodyRests(ba) && TrackerBodyRests(bb);
-    Seen s{c, fa, fb, {}, {}, 0};
-    TrackerPlaceOf(ba, s.placeA);
-    TrackerPlaceOf(bb, s.placeB);
-    if (sameList && resting && hooksSame && last->restingSteps >= 2 && TrackerSamePlace(s.placeA, last->placeA) &&
-        TrackerSamePlace(s.placeB, last->placeB)) {
-      if (lazy) {
-        ++reused;  // the same as lastSeen_[at], resting steps included
-        continue;
-      }
-      s.restingSteps = 2;
-      seen_.push_back(s);
-      const Pair& before = found_[at];
-      Reuse(before, foundPoints_.data() + before.points);
+  visit_.clear();
+  if (version != hooksVersion_) {
+    hooksVersion_ = version;
+    pairs_.ForEach([&](Entry& e) {
+      if (e.touched && !e.stays && !e.marked && HearsStay(e)) visit_.push_back(e.key);
+    });
+  }
+  // The keys to look at, in key order: those that changed and those someone hears stays of.
+  visit_.insert(visit_.end(), marked_.begin(), marked_.end());
+  std::sort(visit_.begin(), visit_.end());
+  if (!stayKeys_.empty()) {  // (std::inplace_merge would allocate)
+    scratchKeys_.clear();
+    std::merge(visit_.begin(), visit_.end(), stayKeys_.begin(), stayKeys_.end(), std::back_inserter(scratchKeys_));
+    visit_.swap(scratchKeys_);
+  }
+  visit_.erase(std::unique(visit_.begin(), visit_.end()), visit_.end());
+  marked_.clear();
+  nextStays_.clear();
+
+  for (const uint64_t key : visit_) {
+    Entry* e = pairs_.Find(key);
+    if (!e) continue;
+    const bool changed = e->marked;
+    e->marked = false;
+    if (!changed && !HearsStay(*e)) {  // resting as it was, and nobody hears its stays
+      e->stays = false;
       continue;
     }
-    Collider2D* ca = ColliderOf(fa);
-    Collider2D* cb = ColliderOf(fb);
-    if (!ca || !cb || ca == cb) continue;
-    materialize();
-    s.restingSteps = !resting ? 0 : last && sameList ? static_cast<uint8_t>(std::min(last->restingSteps + 1, 2)) : 1;
-    seen_.push_back(s);
-    Build(*c, *ca, *cb);
-  }
-  if (lazy && reused == lastSeen_.size() && !previousEdited_) {
-    // Nothing changed since the last step: the same pairs touch, with the same points.
-    for (const Pair& p : previous_) Queue(Phase::Stay, p, points_.data());
-    return;
-  }
-  materialize();
-  previousEdited_ = false;
-  if (seen_.size() != lastSeen_.size()) sameList = false;
-  lastSeen_.swap(seen_);
-  foundVersion_ = version;
-
-  // Sort small keys, not the pairs, then gather the pairs in key order, merging one collider pair's
-  // several fixture contacts (chains and split polygons) into one. The same list as in the last
-  // step has the same keys in the same places: its order stands.
-  if (!sameList || order_.size() != current_.size()) {
-    order_.clear();
-    for (uint32_t k = 0; k < current_.size(); ++k) order_.push_back({current_[k].key, k});
-    std::sort(order_.begin(), order_.end(),
-              [](const SortKey& x, const SortKey& y) { return x.key < y.key || (x.key == y.key && x.index < y.index); });
-  }
-  merged_.clear();
-  points_.clear();
-  for (const SortKey& k : order_) {
-    const Pair& from = current_[k.index];
-    const bool more = !merged_.empty() && merged_.back().key == from.key;
-    if (!more) {
-      merged_.push_back(from);
-      merged_.back().points = static_cast<uint32_t>(points_.size());
-      merged_.back().count = 0;
+    Pair now;
+    const bool touching = e->contacts > 0 && Build(*e, now, buildPoints_.data());
+    if (e->touched && (!touching || now.trigger != e->trigger)) Queue(Phase::Exit, Previous(*e));
+    if (touching) Queue(e->touched && now.trigger == e->trigger ? Phase::Stay : Phase::Enter, now, buildPoints_.data());
+    if (!touching && e->contacts <= 0) {
+      pairs_.Erase(key);
+      continue;
     }
-    // A pair's points stay together: the pairs of one key follow each other.
-    Pair& into = merged_.back();
-    for (int i = 0; i < from.count && into.count < kMaxContactPoints2D; ++i, ++into.count)
-      points_.push_back(rawPoints_[from.points + static_cast<uint32_t>(i)]);
-    if (more) {
-      into.trigger = into.trigger || from.trigger;
-      into.heard |= from.heard;
-      into.sensorA = into.sensorA || from.sensorA;
-      into.sensorB = into.sensorB || from.sensorB;
+    // Touching in Box2D but not counted now (a contact the solver disabled): looked at again in
+    // the next collect, as it may count again without Box2D saying so.
+    if (!touching) Mark(*e);
+    e->touched = touching;
+    e->endVelocityKept = false;
+    if (touching) {
+      e->bodyA = now.bodyA;
+      e->bodyB = now.bodyB;
+      e->trigger = now.trigger;
+      e->sensorA = now.sensorA;
+      e->sensorB = now.sensorB;
     }
+    e->stays = touching && (now.heard & (now.trigger ? kHookTriggerStay : kHookCollisionStay));
+    if (e->stays) nextStays_.push_back(key);
   }
-  // Keep this step's unmerged pairs and points for the next one.
-  found_.swap(current_);
-  foundPoints_.swap(rawPoints_);
-  current_.swap(merged_);
-
-  size_t i = 0, j = 0;
-  while (i < previous_.size() || j < current_.size()) {
-    if (j == current_.size() || (i < previous_.size() && previous_[i].key < current_[j].key)) {
-      Queue(Phase::Exit, previous_[i++]);
-    } else if (i == previous_.size() || current_[j].key < previous_[i].key) {
-      Queue(Phase::Enter, current_[j], points_.data());
-      ++j;
-    } else {
-      if (previous_[i].trigger != current_[j].trigger) {  // a trigger flag flipped while touching
-        Queue(Phase::Exit, previous_[i]);
-        Queue(Phase::Enter, current_[j], points_.data());
-      } else {
-        Queue(Phase::Stay, current_[j], points_.data());
-      }
-      ++i;
-      ++j;
-    }
-  }
-  previous_.swap(current_);
+  stayKeys_.swap(nextStays_);
+  collectedStep_ = step;
 }
 
-void ContactTracker::Build(b2Contact& c, Collider2D& ca, Collider2D& cb) {
-  b2Fixture* fa = c.GetFixtureA();
-  b2Fixture* fb = c.GetFixtureB();
-  const bool swapped = ca.id_ > cb.id_;
-  Collider2D* first = swapped ? &cb : &ca;
-  Collider2D* second = swapped ? &ca : &cb;
-  Pair& p = current_.emplace_back();
-  p.key = PairKey(first->id_, second->id_);
-  p.a = first;
-  p.b = second;
-  p.bodyA = first->rigidbody_;
-  p.bodyB = second->rigidbody_;
-  p.sensorA = swapped ? fb->IsSensor() : fa->IsSensor();
-  p.sensorB = swapped ? fa->IsSensor() : fb->IsSensor();
-  p.trigger = p.sensorA || p.sensorB;
-  Vec2 va = first->rigidbody_ ? first->rigidbody_->preStepVelocity_ : Vec2{};
-  Vec2 vb = second->rigidbody_ ? second->rigidbody_->preStepVelocity_ : Vec2{};
-  p.relativeVelocity = vb - va;
+bool ContactTracker::Build(const Entry& e, Pair& p, ContactPoint2D* points) {
+  Collider2D& first = *e.a;
+  Collider2D& second = *e.b;
+  const b2Body* list = TrackerListBody(first.body_, second.body_);
+  if (!list) return false;
+  p.key = e.key;
   p.count = 0;
-  p.points = static_cast<uint32_t>(rawPoints_.size());
-  p.heard = HooksOf(*first) | HooksOf(*second);
-  // Contact points only for someone who reads them (resting crates have nobody).
-  if (p.trigger || !(p.heard & kPointReaders)) return;
-  const b2Manifold* m = c.GetManifold();
-  b2WorldManifold wm;
-  c.GetWorldManifold(&wm);
-  // Box2D's normal points from fixture A to fixture B; ours from `second` toward `first`.
-  Vec2 n = swapped ? ToVec2(wm.normal) : -ToVec2(wm.normal);
-  for (int i = 0; i < m->pointCount && p.count < kMaxContactPoints2D; ++i, ++p.count)
-    rawPoints_.push_back({ToVec2(wm.points[i]), n, wm.separations[i], m->points[i].normalImpulse,
-                          m->points[i].tangentImpulse});
+  bool found = false;
+  bool wantPoints = false;
+  for (const b2ContactEdge* ce = list->GetContactList(); ce; ce = ce->next) {
+    const b2Contact* c = ce->contact;
+    if (!c->IsTouching() || !c->IsEnabled()) continue;
+    const b2Fixture* fa = c->GetFixtureA();
+    const b2Fixture* fb = c->GetFixtureB();
+    const Collider2D* ca = ColliderOf(fa);
+    const Collider2D* cb = ColliderOf(fb);
+    bool swapped;
+    if (ca == &first && cb == &second) swapped = false;
+    else if (ca == &second && cb == &first) swapped = true;
+    else continue;
+    const bool sensorA = swapped ? fb->IsSensor() : fa->IsSensor();
+    const bool sensorB = swapped ? fa->IsSensor() : fb->IsSensor();
+    if (!found) {
+      found = true;
+      p.a = &first;
+      p.b = &second;
+      p.bodyA = first.rigidbody_;
+      p.bodyB = second.rigidbody_;
+      p.sensorA = sensorA;
+      p.sensorB = sensorB;
+      p.trigger = sensorA || sensorB;
+      const Vec2 va = first.rigidbody_ ? first.rigidbody_->preStepVelocity_ : Vec2{};
+      const Vec2 vb = second.rigidbody_ ? second.rigidbody_->preStepVelocity_ : Vec2{};
+      p.relativeVelocity = vb - va;
+      p.heard = HooksOf(first) | HooksOf(second);
+      // Contact points only for someone who reads them (resting crates have nobody).
+      wantPoints = !p.trigger && (p.heard & kPointReaders);
+    } else {
+      p.sensorA = p.sensorA || sensorA;
+      p.sensorB = p.sensorB || sensorB;
+      p.trigger = p.trigger || sensorA || sensorB;
+    }
+    if (!wantPoints || sensorA || sensorB || p.count >= kMaxContactPoints2D) continue;
+    const b2Manifold* m = c->GetManifold();
+    b2WorldManifold wm;
+    c->GetWorldManifold(&wm);
+    // Box2D's normal points from fixture A to fixture B; ours from `second` toward `first`.
+    const Vec2 n = swapped ? ToVec2(wm.normal) : -ToVec2(wm.normal);
+    for (int i = 0; i < m->pointCount && p.count < kMaxContactPoints2D; ++i, ++p.count)
+      points[p.count] = {ToVec2(wm.points[i]), n, wm.separations[i], m->points[i].normalImpulse,
+                         m->points[i].tangentImpulse};
+  }
+  return found;
 }
 
-void ContactTracker::Reuse(const Pair& last, const ContactPoint2D* lastPoints) {
-  Pair& p = current_.emplace_back(last);
-  p.points = static_cast<uint32_t>(rawPoints_.size());
-  rawPoints_.insert(rawPoints_.end(), lastPoints, lastPoints + last.count);
+ContactTracker::Pair ContactTracker::Previous(const Entry& e) const {
+  Pair p;
+  p.key = e.key;
+  p.a = e.a;
+  p.b = e.b;
+  p.bodyA = e.bodyA;
+  p.bodyB = e.bodyB;
+  p.trigger = e.trigger;
+  p.sensorA = e.sensorA;
+  p.sensorB = e.sensorB;
+  p.relativeVelocity = e.endVelocityKept ? e.endVelocity
+                                         : VelocityAt(e.bodyB.get(), collectedStep_) -
+                                               VelocityAt(e.bodyA.get(), collectedStep_);
+  return p;
 }
 
 uint32_t ContactTracker::HooksOf(Collider2D& c) const {
@@ -211,18 +226,41 @@ uint32_t ContactTracker::HooksOf(Collider2D& c) const {
   return c.contactHooks_;
 }
 
-void ContactTracker::ColliderRemoved(const Collider2D& collider) {
-  previousEdited_ = true;
-  size_t w = 0;
-  for (size_t r = 0; r < previous_.size(); ++r) {
-    if (KeyHas(previous_[r].key, collider.id_)) {
-      Queue(Phase::Exit, previous_[r]);
-      continue;
-    }
-    if (w != r) previous_[w] = previous_[r];
-    ++w;
+void ContactTracker::KeysOfContacts(const Collider2D& collider) {
+  if (!collider.body_) return;
+  for (const b2ContactEdge* ce = collider.body_->GetContactList(); ce; ce = ce->next) {
+    const b2Contact* c = ce->contact;
+    if (!c->IsTouching()) continue;
+    const Collider2D* ca = ColliderOf(c->GetFixtureA());
+    const Collider2D* cb = ColliderOf(c->GetFixtureB());
+    if (!ca || !cb || ca == cb || (ca != &collider && cb != &collider)) continue;
+    scratchKeys_.push_back(PairKey(std::min(ca->id_, cb->id_), std::max(ca->id_, cb->id_)));
   }
-  previous_.erase(previous_.begin() + static_cast<long>(w), previous_.end());
+}
+
+void ContactTracker::ColliderRemoved(const Collider2D& collider) {
+  // Its pairs that had entered: those still touching in Box2D, and those whose contacts ended since
+  // the last collect (marked). Their exits go out in key order.
+  scratchKeys_.clear();
+  KeysOfContacts(collider);
+  for (const uint64_t key : marked_)
+    if (KeyHas(key, collider.id_)) scratchKeys_.push_back(key);
+  std::sort(scratchKeys_.begin(), scratchKeys_.end());
+  scratchKeys_.erase(std::unique(scratchKeys_.begin(), scratchKeys_.end()), scratchKeys_.end());
+  for (const uint64_t key : scratchKeys_) {
+    Entry* e = pairs_.Find(key);
+    if (!e || !e->touched) continue;
+    Queue(Phase::Exit, Previous(*e));
+    e->touched = false;
+    Mark(*e);  // the next collect lets it go, or enters it again if it still touches then
+  }
+}
+
+void ContactTracker::TriggerChanged(const Collider2D& collider) {
+  scratchKeys_.clear();
+  KeysOfContacts(collider);
+  for (const uint64_t key : scratchKeys_)
+    if (Entry* e = pairs_.Find(key)) Mark(*e);
 }
 
 void ContactTracker::Queue(Phase phase, const Pair& pair, const ContactPoint2D* points) {
@@ -232,23 +270,18 @@ void ContactTracker::Queue(Phase phase, const Pair& pair, const ContactPoint2D* 
   e.phase = phase;
   e.pair = pair;
   if (phase == Phase::Exit || !points) e.pair.count = 0;
-  for (int i = 0; i < e.pair.count; ++i) e.points[static_cast<size_t>(i)] = points[pair.points + static_cast<uint32_t>(i)];
+  for (int i = 0; i < e.pair.count; ++i) e.points[static_cast<size_t>(i)] = points[i];
 }
 
 void ContactTracker::Clear() {
-  current_.clear();
-  merged_.clear();
-  order_.clear();
-  rawPoints_.clear();
-  points_.clear();
-  previous_.clear();
+  pairs_.Clear();
+  marked_.clear();
+  stayKeys_.clear();
+  visit_.clear();
+  nextStays_.clear();
+  scratchKeys_.clear();
   events_.clear();
-  found_.clear();
-  foundPoints_.clear();
-  seen_.clear();
-  lastSeen_.clear();
-  foundVersion_ = ~uint64_t{0};
-  previousEdited_ = true;
+  hooksVersion_ = ~uint64_t{0};
 }
 
 void ContactTracker::Deliver() {

@@ -21,8 +21,9 @@ PhysicsWorld::PhysicsWorld(Scene& scene, const PhysicsSettings& settings)
       filter_(std::make_unique<LayerContactFilter>(settings_)),
       world_(std::make_unique<b2World>(ToB2(settings.gravity))),
       queries_(*world_, settings_),
-      tracker_(scene) {
+      tracker_(scene, woken_) {
   world_->SetContactFilter(filter_.get());
+  world_->SetContactListener(&tracker_);
   world_->SetAllowSleeping(true);
   scene_.SetTransformListener(this);
 }
@@ -31,6 +32,7 @@ PhysicsWorld::~PhysicsWorld() {
   // Objects normally go before the scene's systems; any component still attached lets go here,
   // and Box2D frees every body and fixture with the world.
   scene_.SetTransformListener(nullptr);
+  world_->SetContactListener(nullptr);
   tracker_.Clear();
   dirtyShapes_.clear();
   for (Collider2D* c : colliders_) c->ForgetWorld();
@@ -65,17 +67,58 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
 
 void PhysicsWorld::WakeAll() {
   for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext()) b->SetAwake(true);
-  StirWoken();
+  bodyRest_.StirIf([&](size_t i) { return idleB2_[i]->IsAwake(); });
+}
+
+bool PhysicsWorld::Owns(const Rigidbody2D& rb) const {
+  const size_t i = rb.worldIndex_;
+  return i < bodies_.size() && bodies_[i] == &rb;
 }
 
 void PhysicsWorld::Stir(const Rigidbody2D& rb) {
+  if (Owns(rb)) bodyRest_.Stir(rb.worldIndex_);
+}
+
+void PhysicsWorld::Wake(b2Body* body) {
+  body->SetAwake(true);
+  Woke(body);
+}
+
+void PhysicsWorld::Woke(const b2Body* body) {
+  if (Rigidbody2D* rb = RigidbodyOf(body)) woken_.push_back(rb);
+}
+
+bool PhysicsWorld::StirIfAwake(const Rigidbody2D& rb) {
   const size_t i = rb.worldIndex_;
-  if (i < bodies_.size() && bodies_[i] == &rb) bodyIdle_[i] = 0;
+  if (!Owns(rb) || !bodyRest_.idle(i) || !idleB2_[i]->IsAwake()) return false;
+  bodyRest_.Stir(i);
+  return true;
 }
 
 void PhysicsWorld::StirWoken() {
-  for (size_t i = 0; i < bodies_.size(); ++i)
-    if (bodyIdle_[i] && idleB2_[i]->IsAwake()) bodyIdle_[i] = 0;
+  for (const Rigidbody2D* rb : woken_) StirIfAwake(*rb);
+  woken_.clear();
+}
+
+void PhysicsWorld::StirWokenInStep(const std::vector<uint32_t>& stepped) {
+  // Box2D wakes a sleeping body in a step only through a contact with an awake one (touching, for
+  // an island, or swept, for a time of impact), or through a contact it destroys or whose touching
+  // changes (the tracker heard those): so the contacts of the bodies that took part in the step, and
+  // of the ones found woken, reach every body it woke. Static bodies pass nothing on.
+  wakeWalk_.clear();
+  for (const uint32_t i : stepped)
+    if (i < bodies_.size() && idleB2_[i]->GetType() != b2_staticBody) wakeWalk_.push_back(idleB2_[i]);
+  for (const Rigidbody2D* rb : woken_)
+    if (StirIfAwake(*rb) && rb->body_->GetType() != b2_staticBody) wakeWalk_.push_back(rb->body_);
+  woken_.clear();
+  while (!wakeWalk_.empty()) {
+    const b2Body* b = wakeWalk_.back();
+    wakeWalk_.pop_back();
+    for (const b2ContactEdge* ce = b->GetContactList(); ce; ce = ce->next) {
+      const Rigidbody2D* other = RigidbodyOf(ce->other);
+      if (other && StirIfAwake(*other) && ce->other->GetType() != b2_staticBody) wakeWalk_.push_back(ce->other);
+    }
+  }
 }
 
 void PhysicsWorld::TransformMoved(Transform& root) {
@@ -91,7 +134,7 @@ void PhysicsWorld::TransformMoved(Transform& root) {
         Stir(*rb);
       } else if (auto* c = GameObject::As<Collider2D>(comp.get())) {
         const size_t i = c->worldIndex_;
-        if (c->registered_ && c->world_ == this && i < colliders_.size() && colliders_[i] == c) colliderIdle_[i] = 0;
+        if (c->registered_ && c->world_ == this && i < colliders_.size() && colliders_[i] == c) colliderRest_.Stir(i);
       }
     }
     for (Transform* ch : t->children()) heardWalk_.push_back(ch);
@@ -115,14 +158,14 @@ b2Body* PhysicsWorld::CreateStaticBody(Vec2 position, float angleRadians) {
 
 void PhysicsWorld::DestroyBody(b2Body* body) {
   if (!body || world_->IsLocked()) return;
-  for (b2ContactEdge* ce = body->GetContactList(); ce; ce = ce->next) ce->other->SetAwake(true);
+  for (b2ContactEdge* ce = body->GetContactList(); ce; ce = ce->next) Wake(ce->other);
   world_->DestroyBody(body);
 }
 
 void PhysicsWorld::RegisterBody(Rigidbody2D& rb) {
   rb.worldIndex_ = bodies_.size();
   bodies_.push_back(&rb);
-  bodyIdle_.push_back(0);
+  bodyRest_.PushBack();
   idleB2_.push_back(rb.body_);
   bodiesChanged_ = true;
   bodyOf_.emplace(&rb.gameObject(), &rb);  // a body already there stays first
@@ -146,8 +189,7 @@ void PhysicsWorld::UnregisterBody(Rigidbody2D& rb, bool rehomeColliders) {
     bodies_[i] = bodies_.back();
     bodies_[i]->worldIndex_ = i;
     bodies_.pop_back();
-    bodyIdle_[i] = bodyIdle_.back();
-    bodyIdle_.pop_back();
+    bodyRest_.SwapRemove(i);
     idleB2_[i] = idleB2_.back();
     idleB2_.pop_back();
   }
@@ -164,6 +206,7 @@ void PhysicsWorld::UnregisterBody(Rigidbody2D& rb, bool rehomeColliders) {
   DestroyBody(rb.body_);
   rb.body_ = nullptr;
   rb.leaving_ = false;
+  woken_.erase(std::remove(woken_.begin(), woken_.end(), &rb), woken_.end());
 }
 
 void PhysicsWorld::RegisterCollider(Collider2D& c) {
@@ -171,7 +214,7 @@ void PhysicsWorld::RegisterCollider(Collider2D& c) {
   c.worldIndex_ = colliders_.size();
   c.registered_ = true;
   colliders_.push_back(&c);
-  colliderIdle_.push_back(0);
+  colliderRest_.PushBack();
 }
 
 void PhysicsWorld::UnregisterCollider(Collider2D& c) {
@@ -185,8 +228,7 @@ void PhysicsWorld::UnregisterCollider(Collider2D& c) {
     colliders_[i] = colliders_.back();
     colliders_[i]->worldIndex_ = i;
     colliders_.pop_back();
-    colliderIdle_[i] = colliderIdle_.back();
-    colliderIdle_.pop_back();
+    colliderRest_.SwapRemove(i);
   }
   c.registered_ = false;
 }
@@ -223,17 +265,18 @@ void PhysicsWorld::RehomeSubtree(GameObject& root) {
 // ---- the step ----
 
 void PhysicsWorld::SyncTransforms() {
-  for (size_t i = 0; i < bodies_.size(); ++i)
-    if (!bodyIdle_[i]) bodies_[i]->SyncFromTransform();
-  for (size_t i = 0; i < colliders_.size(); ++i) {
-    if (colliderIdle_[i]) continue;
+  // Neither loop adds to the other's list: a body's sync wakes its neighbours in Box2D only, and a
+  // collider's stirs bodies.
+  for (const uint32_t i : bodyRest_.Active()) bodies_[i]->SyncFromTransform();
+  for (const uint32_t i : colliderRest_.Active()) {
+    if (i >= colliders_.size() || colliderRest_.idle(i)) continue;
     Collider2D* c = colliders_[i];
     c->SyncFromTransform();
     // Synced and on a resting body or none: nothing to do until it or its body is moved.
     const Rigidbody2D* rb = c->rigidbody_;
     if (i < colliders_.size() && colliders_[i] == c && c->registered_ && c->body_ &&
-        (!rb || (rb->worldIndex_ < bodies_.size() && bodies_[rb->worldIndex_] == rb && bodyIdle_[rb->worldIndex_]))) {
-      colliderIdle_[i] = 1;
+        (!rb || (Owns(*rb) && bodyRest_.idle(rb->worldIndex_)))) {
+      colliderRest_.Rest(i);
       TransformHearing::Mark(c->transform());
     }
   }
@@ -258,45 +301,45 @@ void PhysicsWorld::FixedStep(float dt) {
   if (!(dt > 0)) return;
   SyncTransforms();
   StirWoken();  // woken by moves of their neighbours, by game code or by Box2D calls
-  for (size_t i = 0; i < bodies_.size(); ++i)
-    if (!bodyIdle_[i]) bodies_[i]->BeforeStep(dt);
+  ++stepSerial_;
+  // The shapes were built just above, so no BeforeStep stirs another body.
+  stepped_ = bodyRest_.Active();
+  for (const uint32_t i : stepped_) bodies_[i]->BeforeStep(dt);
   world_->Step(dt, settings_.velocityIterations, settings_.positionIterations);
-  StirWoken();  // woken in the step by what touched them
+  StirWokenInStep(stepped_);  // woken in the step by what touched them
 
   // Deepest bodies first: a body's write moves its descendants with it, and a descendant body
   // then picks that motion up at the next step (carried by a moving parent).
-  // bodies_[i] has worldIndex_ i, so one pass per depth, deepest first, gives that order without a
-  // sort (depths are few).
+  // One pass per depth, deepest first, over the bodies that did not rest (in index order) gives
+  // that order without a sort (depths are few).
   if (bodiesChanged_ || writeOrderVersion_ != scene_.structureVersion()) {
     bodiesChanged_ = false;
     writeOrderVersion_ = scene_.structureVersion();
-    writeOrder_.clear();
-    int deepest = 0;
+    writeDepth_.resize(bodies_.size());
+    writeDeepest_ = 0;
     for (size_t i = 0; i < bodies_.size(); ++i) {
       int depth = 0;
       for (const Transform* t = bodies_[i]->transform().parent(); t; t = t->parent()) ++depth;
-      writeOrder_.push_back({depth, i});
-      deepest = std::max(deepest, depth);
-    }
-    if (deepest > 0) {
-      byDepth_.clear();
-      for (int d = deepest; d >= 0; --d)
-        for (const auto& entry : writeOrder_)
-          if (entry.depth == d) byDepth_.push_back(entry);
-      writeOrder_.swap(byDepth_);
+      writeDepth_[i] = depth;
+      writeDeepest_ = std::max(writeDeepest_, depth);
     }
   }
-  for (const WriteEntry& entry : writeOrder_) {
-    if (bodyIdle_[entry.index]) continue;
-    Rigidbody2D* rb = bodies_[entry.index];
-    rb->AfterStep();
-    if (rb->Settled()) {
-      bodyIdle_[entry.index] = 1;
-      TransformHearing::Mark(rb->transform());
+  // A write moves only deeper bodies, which come earlier, so a body stirred by one waits for the
+  // next step.
+  writing_ = bodyRest_.Active();
+  for (int d = writeDeepest_; d >= 0; --d) {
+    for (const uint32_t i : writing_) {
+      if (writeDepth_[i] != d || bodyRest_.idle(i)) continue;
+      Rigidbody2D* rb = bodies_[i];
+      rb->AfterStep();
+      if (rb->Settled()) {
+        bodyRest_.Rest(i);
+        TransformHearing::Mark(rb->transform());
+      }
     }
   }
 
-  tracker_.Collect(*world_);
+  tracker_.Collect(stepSerial_);
   tracker_.Deliver();
 }
 

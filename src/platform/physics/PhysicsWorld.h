@@ -11,6 +11,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/core/SceneSystem.h"
+#include "platform/physics/ActiveSet.h"
 #include "platform/physics/ContactTracker.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/PhysicsQueries.h"
@@ -102,16 +103,27 @@ class PhysicsWorld final : public SceneSystem {
   void RehomeSubtree(GameObject& root);
   void WakeAll();
   void PrepareQuery();
+  bool Owns(const Rigidbody2D& rb) const;
   // A resting body is visited again by the loops around the step.
   void Stir(const Rigidbody2D& rb);
-  // Bodies that Box2D or anyone else woke since the last look.
+  // Wakes another body than the one being set (a neighbour), which the loops look at in turn.
+  void Wake(b2Body* body);
+  // Box2D may have woken the body (or the engine, through Box2D).
+  void Woke(const b2Body* body);
+  bool StirIfAwake(const Rigidbody2D& rb);
+  // Stirs the bodies found woken since the last look.
   void StirWoken();
+  // The same after a step, and every body Box2D woke in it.
+  void StirWokenInStep(const std::vector<uint32_t>& stepped);
 
   Scene& scene_;
   PhysicsSettings settings_;
   std::unique_ptr<LayerContactFilter> filter_;
   std::unique_ptr<b2World> world_;
   PhysicsQueries queries_;
+  // Bodies that may have been woken without their own setters (a neighbour moved, a shape went, a
+  // contact's touching changed), looked at before and after each step.
+  std::vector<Rigidbody2D*> woken_;
   ContactTracker tracker_;
   std::vector<Rigidbody2D*> bodies_;
   std::unordered_map<const GameObject*, Rigidbody2D*> bodyOf_;  // each object's first registered body
@@ -123,22 +135,21 @@ class PhysicsWorld final : public SceneSystem {
   // ancestor moves or its layer changes (they are marked to be heard), a body also when anything
   // sets, moves or wakes it: its own setters, or Box2D waking it (looked for before and after each
   // step in idleB2_).
-  std::vector<uint8_t> bodyIdle_, colliderIdle_;  // beside bodies_ and colliders_
-  std::vector<b2Body*> idleB2_;                   // beside bodies_: each one's Box2D body
-  struct WriteEntry {
-    int depth;
-    size_t index;  // into bodies_
-  };
-  std::vector<WriteEntry> writeOrder_;
-  std::vector<WriteEntry> byDepth_;
+  ActiveSet bodyRest_, colliderRest_;  // beside bodies_ and colliders_
+  std::vector<b2Body*> idleB2_;        // beside bodies_: each one's Box2D body
+  std::vector<const b2Body*> wakeWalk_;
+  std::vector<uint32_t> stepped_, writing_;
+  std::vector<int> writeDepth_;  // beside bodies_: how many ancestors each one's object has
+  int writeDeepest_ = 0;
   std::vector<Transform*> heardWalk_;
-  // writeOrder_ holds while no body joins or leaves and the hierarchy stays as it was.
+  // writeDepth_ holds while no body joins or leaves and the hierarchy stays as it was.
   bool bodiesChanged_ = true;
   uint64_t writeOrderVersion_ = 0;
   std::vector<Collider2D*> scratch_;
   std::vector<Collider2D*> overlapScratch_;
   std::vector<GameObject*> walk_;
   uint32_t nextColliderId_ = 1;
+  uint64_t stepSerial_ = 0;  // steps taken, counted before their bodies' BeforeStep
   QueryLog* queryLog_ = nullptr;
   void Record(QueryRecord::Kind kind, Vec2 a, Vec2 b, float size, int layerMask, QueryTriggers triggers);
 };

@@ -426,13 +426,15 @@ void Rigidbody2D::SyncFromTransform() {
   if (std::fabs(p.x - bp.x) <= tol && std::fabs(p.y - bp.y) <= tol && std::fabs(a - body_->GetAngle()) <= 1e-6f) return;
   body_->SetTransform(ToB2(p), a);  // moved by game code or carried by a moving parent
   body_->SetAwake(true);
-  for (b2ContactEdge* ce = body_->GetContactList(); ce; ce = ce->next) ce->other->SetAwake(true);
+  for (b2ContactEdge* ce = body_->GetContactList(); ce; ce = ce->next) world_->Wake(ce->other);
 }
 
 void Rigidbody2D::BeforeStep(float dt) {
   if (!body_) return;
   EnsureMass();
+  earlierPreStepVelocity_ = preStepVelocity_;
   preStepVelocity_ = ToVec2(body_->GetLinearVelocity());
+  preStepSerial_ = world_->stepSerial_;
   awakeBeforeStep_ = body_->IsAwake();
   const b2BodyType type = body_->GetType();
   if (type == b2_dynamicBody) {

@@ -163,6 +163,8 @@ class Rigidbody2D : public Component {
   float savedAngular_ = 0;
   Vec2 frozenPosition_{};
   Vec2 preStepVelocity_{};
+  Vec2 earlierPreStepVelocity_{};  // the one before, for the contact tracker
+  uint64_t preStepSerial_ = 0;     // the world's step that set preStepVelocity_
   bool awakeBeforeStep_ = false;
 };
 

@@ -2,8 +2,9 @@
 //   Truc1RealTime     game seconds simulated per wall-clock second, headless (goal: 2,000 or more)
 //   Truc1StartUp      loading Truc1 in a fresh game, against the 0.2 s budget (goal: 1 or less)
 //   Truc1FirstFrame   the same and its first drawn frame's list, the art rasterised, as a window
-//                     starts: without a raster cache (/0), with an empty one (/1, a first start)
-//                     and with the one an earlier start filled (/2) (goal: 1 or less)
+//                     starts: without a raster cache (/0), with an empty one and the baked art
+//                     (/1, a first start), with the one an earlier start filled (/2), and with an
+//                     empty one and no baked art (/5, a first start of an unbaked build) (goal: 1 or less)
 //   DormantOverhead   a frame with 1,000 inactive crates (/0), 1,000 resting ones (/1) or both
 //                     (/2), over the same level without them (goal: 1.10 or less)
 //   StepVsBox2D       a 0.02 s game frame of Truc1 with 60 falling crates (one fixed step and every
@@ -119,23 +120,30 @@ struct Started {
   }
 };
 
+// The art baked by the build, as a window finds it beside the binary; empty when not baked.
+std::filesystem::path BakedArt() {
+  std::error_code ec;
+  return std::filesystem::is_directory(NR_BAKED_ART_DIR, ec) ? std::filesystem::path(NR_BAKED_ART_DIR)
+                                                             : std::filesystem::path();
+}
+
 // Loads `scene` (Truc1) and collects its first frame, or draws it, the art rasterised (from
-// `rasterCache` when named). The game is handed back so that its end (which waits for the cache's
-// writes) is not timed.
+// `rasterCache` and `baked` when named). The game is handed back so that its end (which waits for
+// the cache's writes) is not timed.
 std::unique_ptr<Started> FirstFrame(const std::filesystem::path& rasterCache, bool draw = false,
-                                    const char* scene = "Truc1") {
+                                    const char* scene = "Truc1", const std::filesystem::path& baked = BakedArt()) {
   auto started = std::make_unique<Started>();
   started->game = LoadLevel(scene);
-  started->game->runtime().GetService<nr::SpriteLibrary>()->SetRasterCache(rasterCache);
+  started->game->runtime().GetService<nr::SpriteLibrary>()->SetRasterCache(rasterCache, baked);
   if (draw) started->Draw();
   else benchmark::DoNotOptimize(started->game->runtime().scene()->GetSystem<nr::RenderSystem>()->Collect());
   return started;
 }
 
-// Argument 0: no raster cache; 1: an empty cache each time (a first run, which fills it);
+// Argument 0: no raster cache; 1: an empty cache each time and the baked art (a first run);
 // 2: the cache filled by an earlier run, as every later start finds it; 3: as 2 and drawn as a
 // window draws it; 4: as 3, Truc1 entered from the level board (drawn first, not timed), as a
-// player starts it.
+// player starts it; 5: as 1 without the baked art (a first run that rasterises and fills the cache).
 void Truc1FirstFrame(benchmark::State& state) {
   const std::filesystem::path cache =
       std::filesystem::temp_directory_path() / ("nr_bench_art_" + std::to_string(::getpid()));
@@ -143,7 +151,7 @@ void Truc1FirstFrame(benchmark::State& state) {
   if (state.range(0) >= 2) FirstFrame(cache);
   double total = 0;
   for (auto _ : state) {
-    if (state.range(0) == 1) {
+    if (state.range(0) == 1 || state.range(0) == 5) {
       state.PauseTiming();
       std::filesystem::remove_all(cache);
       state.ResumeTiming();
@@ -157,9 +165,10 @@ void Truc1FirstFrame(benchmark::State& state) {
         game->game->runtime().LoadSceneNowByName("Truc1");
         game->Draw();
       });
+    } else if (state.range(0) == 0 || state.range(0) == 5) {
+      total += SecondsOf([&] { game = FirstFrame(state.range(0) == 0 ? std::filesystem::path() : cache, false, "Truc1", {}); });
     } else {
-      total += SecondsOf(
-          [&] { game = FirstFrame(state.range(0) == 0 ? std::filesystem::path() : cache, state.range(0) == 3); });
+      total += SecondsOf([&] { game = FirstFrame(cache, state.range(0) == 3); });
     }
     state.PauseTiming();
     game.reset();
@@ -168,7 +177,7 @@ void Truc1FirstFrame(benchmark::State& state) {
   std::filesystem::remove_all(cache);
   state.counters["over_budget"] = total / static_cast<double>(state.iterations()) / 0.2;
 }
-BENCHMARK(Truc1FirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4);
+BENCHMARK(Truc1FirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5);
 
 // Frames of both games interleaved, so that the machine's load falls on both alike. Argument 0:
 // 1,000 inactive crates; 1: 1,000 crates resting side by side on a floor; 2: both.

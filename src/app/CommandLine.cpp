@@ -28,6 +28,9 @@ const char* UsageText() {
          "  --write-tiled-project FILE\n"
          "                       write the Tiled project file (every prefab and component with its\n"
          "                       typed fields, for Tiled's custom types) to FILE and stop\n"
+         "  --bake-art DIR       rasterise the art of every scene of the build list into a raster\n"
+         "                       cache in DIR (the art shipped with the game, so that a first start\n"
+         "                       need not draw it) and stop\n"
          "  --help               show this text\n"
          "  --version            show the version\n"
          "\n"
@@ -69,6 +72,7 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
     else if (a == "--content") o.contentDir = value();
     else if (a == "--level") o.levelFile = value();
     else if (a == "--write-tiled-project") o.tiledProjectFile = value();
+    else if (a == "--bake-art") o.bakeArtDir = value();
     else if (a == "--seconds") {
       o.seconds = ParseDouble(a, value());
       if (o.seconds < 0 || o.seconds > 1e6) throw std::invalid_argument("--seconds must be between 0 and 1000000");

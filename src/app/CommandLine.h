@@ -3,7 +3,7 @@
 //   nightraven [--scene NAME] [--prefs FILE] [--settings FILE] [--seed N]
 //              [--headless] [--seconds S] [--input FILE] [--dump FILE|-] [--screenshot FILE.png]
 //              [--frame-times FILE] [--content DIR] [--level FILE.tmx] [--write-tiled-project FILE]
-//              [--help] [--version]
+//              [--bake-art DIR] [--help] [--version]
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,6 +26,7 @@ struct Options {
   std::string contentDir;
   std::string levelFile;          // a map played directly, outside the build list
   std::string tiledProjectFile;   // write the Tiled project file there and stop
+  std::string bakeArtDir;         // rasterise every scene's art into a raster cache there and stop
   bool help = false;
   bool version = false;
 };

@@ -154,4 +154,14 @@ std::string GameContext::FindContentDir(const std::string& given, const std::str
   throw ContentError(dir.string(), "cannot find the game content (use --content DIR)");
 }
 
+std::string GameContext::FindBakedArtDir() {
+  std::error_code ec;
+  const fs::path exe = fs::canonical("/proc/self/exe", ec);
+  if (ec) return {};
+  const fs::path dir = exe.parent_path();
+  for (fs::path p : {dir / "art", dir / ".." / "share" / "nightraven" / "art"})
+    if (fs::is_directory(p, ec)) return p.lexically_normal().string();
+  return {};
+}
+
 }  // namespace nr::app

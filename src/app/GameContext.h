@@ -60,6 +60,9 @@ class GameContext {
 
   // Finds the content folder: the given one, else next to the binary, else the source tree.
   static std::string FindContentDir(const std::string& given, const std::string& argv0);
+  // The art baked at build time (a read-only raster cache): art/ beside the binary (a build) or
+  // share/nightraven/art beside its bin/ folder (an installed game); empty when there is none.
+  static std::string FindBakedArtDir();
 
  private:
   void BuildScene(Scene& scene, const SceneEntry& entry);

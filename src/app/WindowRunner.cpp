@@ -188,6 +188,7 @@ int RunWindowed(GameContext& game, const Options&) {
     render.contentDir = game.contentDir();
     render.output = &window.backend();
     render.rasterCache = RasterCache::DefaultFolder().string();  // the art rasterised in earlier runs
+    render.bakedArt = GameContext::FindBakedArtDir();             // and that shipped with the game
     InstallRendering(rt, render);
     AdvertisingPanel ad(game.ads(), rt.resources());
     NoticeBanner notice(rt.resources());

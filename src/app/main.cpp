@@ -7,6 +7,7 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "app/ArtBaker.h"
 #include "app/CommandLine.h"
 #include "app/ComponentTypes.h"
 #include "app/GameContext.h"
@@ -71,6 +72,7 @@ int Run(const Options& opts, const char* argv0) {
     WriteTiledProject(types, content, opts.tiledProjectFile);
     return 0;
   }
+  if (!opts.bakeArtDir.empty()) return BakeArt(content, opts.bakeArtDir);
   Settings settings = LoadSettings(opts);
   std::string prefsFile = opts.prefsFile.empty() ? PerUserFile("prefs.json") : opts.prefsFile;
   auto prefs = std::make_unique<PrefStore>();

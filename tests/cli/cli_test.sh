@@ -28,7 +28,7 @@ expect_status 0 "--help" "$bin" --help
 grep -q -- "--headless" "$tmp/out" || fail "--help does not describe --headless"
 expect_status 0 "--version" "$bin" --version
 
-for args in "--bogus" "--seconds abc" "--seed -3" "--scene" "--dump - " "--level" "--level map.json" "--level a.tmx --scene Sandbox" "--write-tiled-project" ; do
+for args in "--bogus" "--seconds abc" "--seed -3" "--scene" "--dump - " "--level" "--level map.json" "--level a.tmx --scene Sandbox" "--write-tiled-project" "--bake-art" ; do
   # shellcheck disable=SC2086
   expect_status 2 "bad arguments '$args'" "$bin" $args
   one_line_error "bad arguments '$args'"
@@ -69,6 +69,11 @@ grep -q '"propertyTypes"' "$tmp/project.tiled-project" || fail "the Tiled projec
 grep -q '"MovingPlatform"' "$tmp/project.tiled-project" || fail "the Tiled project misses a prefab"
 expect_status 1 "--write-tiled-project into a missing folder" "$bin" --write-tiled-project "$tmp/no/such/dir/p.tiled-project" --content "$content"
 one_line_error "--write-tiled-project into a missing folder"
+
+# --bake-art into a folder that cannot be made (under a plain file) fails cleanly, writing nothing.
+: >"$tmp/plain-file"
+expect_status 1 "--bake-art into an unwritable folder" "$bin" --bake-art "$tmp/plain-file/art" --content "$content"
+one_line_error "--bake-art into an unwritable folder"
 
 # Without a display the window mode says so in one line and names --headless.
 expect_status 1 "no display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$bin" --scene Sandbox --prefs "$tmp/w.json" --content "$content"

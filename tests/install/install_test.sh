@@ -18,6 +18,10 @@ for f in bin/nightraven share/nightraven/content/scenes.json share/applications/
          share/icons/hicolor/256x256/apps/$id.png; do
   [ -f "$tmp/prefix/$f" ] || fail "not installed: $f"
 done
+# A build that baked the art installs it where the game looks for it (share/nightraven/art).
+if [ -d "$build/src/app/art" ]; then
+  compgen -G "$tmp/prefix/share/nightraven/art/*.px" >/dev/null || fail "the baked art is not installed"
+fi
 grep -q "^Exec=nightraven$" "$tmp/prefix/share/applications/$id.desktop" || fail "the desktop entry does not start nightraven"
 grep -q "^Icon=$id$" "$tmp/prefix/share/applications/$id.desktop" || fail "the desktop entry names another icon"
 # The checkers come with tools/install-deps.sh (desktop-file-utils, appstream).

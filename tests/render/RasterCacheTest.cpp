@@ -47,10 +47,10 @@ class RasterCacheTest : public RenderTest {
   fs::path Svg() const { return dir / "sprites" / "badge.svg"; }
 
   // A fresh deferring library (a new run) that loads the badge and realises it with the cache.
-  std::vector<uint32_t> RunOnce(std::vector<std::string>* problems = nullptr) {
+  std::vector<uint32_t> RunOnce(std::vector<std::string>* problems = nullptr, const fs::path& baked = {}) {
     SpriteLibrary lib(dir / "sprites");
     lib.SetDeferred(true);
-    lib.SetRasterCache(CacheDir());
+    lib.SetRasterCache(CacheDir(), baked);
     std::unique_ptr<Sprite> badge = lib.Load("badge");
     EXPECT_TRUE(badge);
     if (!badge) return {};
@@ -122,6 +122,33 @@ TEST_F(RasterCacheTest, ADamagedEntryIsIgnoredAndWrittenAgain) {
     EXPECT_TRUE(problems.empty());
     EXPECT_TRUE(cache.Find(Bytes(Svg()), 24, 16)) << "the run made the entry again";
   }
+}
+
+// The art baked at build time: read when the user's cache lacks it, with nothing rasterised or
+// kept; the user's own entry comes first; a damaged baked entry is a miss, rasterised into the
+// user's cache and the baked folder left as it was.
+TEST_F(RasterCacheTest, BakedEntriesAreReadWhenTheUsersCacheLacksThemAndDamagedOnesAreMisses) {
+  WriteFile("sprites/badge.svg", SolidSvg("#ff0000"));
+  const fs::path bakedDir = dir / "baked";
+  const RasterCache baked(bakedDir), user(CacheDir());
+  // Other pixels under the badge's key prove where a run's pixels come from.
+  ASSERT_TRUE(baked.Store(Bytes(Svg()), *Solid(0x00ff00)));
+  std::vector<std::string> problems;
+  EXPECT_EQ(RunOnce(&problems, bakedDir).front(), 0xFF00FF00u);
+  EXPECT_TRUE(problems.empty());
+  EXPECT_FALSE(fs::exists(CacheDir())) << "a baked hit is not stored again";
+
+  ASSERT_TRUE(user.Store(Bytes(Svg()), *Solid(0x0000ff)));
+  EXPECT_EQ(RunOnce(nullptr, bakedDir).front(), 0xFF0000FFu) << "the user's entry comes first";
+  fs::remove_all(CacheDir());
+
+  const fs::path entry = baked.EntryFile(Bytes(Svg()), 24, 16);
+  fs::resize_file(entry, fs::file_size(entry) / 2);
+  const auto damagedSize = fs::file_size(entry);
+  EXPECT_EQ(RunOnce(&problems, bakedDir).front(), 0xFFFF0000u) << "rasterised, not the damaged entry";
+  EXPECT_TRUE(problems.empty());
+  EXPECT_TRUE(user.Find(Bytes(Svg()), 24, 16)) << "kept in the user's cache";
+  EXPECT_EQ(fs::file_size(entry), damagedSize) << "the baked folder is never written";
 }
 
 TEST_F(RasterCacheTest, TemporariesThatACrashLeftAreRemovedAndFreshOnesKept) {

@@ -106,43 +106,11 @@ bool WriteAll(int fd, const void* data, size_t size) {
   return true;
 }
 
-}  // namespace
-
-RasterCache::RasterCache(fs::path folder) : folder_(std::move(folder)) {}
-
-fs::path RasterCache::DefaultFolder() {
-  if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache && *cache)
-    return fs::path(cache) / "NightRaven" / "art";
-  if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".cache" / "NightRaven" / "art";
-  return {};
-}
-
-void RasterCache::RemoveStaleTemporaries() const {
-  std::error_code ec;
-  const auto cutoff = fs::file_time_type::clock::now() - std::chrono::minutes(10);
-  for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    std::error_code timeError;
-    if (name.find(".px.tmp-") != std::string::npos && it->last_write_time(timeError) < cutoff && !timeError)
-      fs::remove(it->path(), timeError);
-  }
-}
-
-fs::path RasterCache::EntryFile(const std::vector<uint8_t>& source, int width, int height) const {
-  return folder_ / EntryName(HeaderFor(source, width, height));
-}
-
-SurfacePtr RasterCache::Find(const std::vector<uint8_t>& source, int width, int height) const {
-  if (width <= 0 || height <= 0) return nullptr;
-  SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, Texture::kPixelFormat));
-  if (!out || !FindInto(source, width, height, static_cast<uint8_t*>(out->pixels), out->pitch)) return nullptr;
-  return out;
-}
-
-bool RasterCache::FindInto(const std::vector<uint8_t>& source, int width, int height, uint8_t* pixels, int pitch) const {
-  if (folder_.empty() || width <= 0 || height <= 0 || !pixels || pitch < width * 4) return false;
-  const EntryHeader want = HeaderFor(source, width, height);
-  std::ifstream in(folder_ / EntryName(want), std::ios::binary);
+// The entry for `want` in `folder`, decompressed into `pixels`; false on a miss or a damaged entry.
+bool ReadEntry(const fs::path& folder, const EntryHeader& want, uint8_t* pixels, int pitch) {
+  if (folder.empty()) return false;
+  const int width = static_cast<int>(want.width), height = static_cast<int>(want.height);
+  std::ifstream in(folder / EntryName(want), std::ios::binary);
   if (!in) return false;
   EntryHeader got{};
   if (!in.read(reinterpret_cast<char*>(&got), sizeof got) || !SameKey(got, want)) return false;
@@ -176,6 +144,45 @@ bool RasterCache::FindInto(const std::vector<uint8_t>& source, int width, int he
     if (ZSTD_isError(left) || out.pos != 0) return false;
   }
   return left == 0 && input.pos == input.size;
+}
+
+}  // namespace
+
+RasterCache::RasterCache(fs::path folder, fs::path baked) : folder_(std::move(folder)), baked_(std::move(baked)) {}
+
+fs::path RasterCache::DefaultFolder() {
+  if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache && *cache)
+    return fs::path(cache) / "NightRaven" / "art";
+  if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".cache" / "NightRaven" / "art";
+  return {};
+}
+
+void RasterCache::RemoveStaleTemporaries() const {
+  std::error_code ec;
+  const auto cutoff = fs::file_time_type::clock::now() - std::chrono::minutes(10);
+  for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    std::error_code timeError;
+    if (name.find(".px.tmp-") != std::string::npos && it->last_write_time(timeError) < cutoff && !timeError)
+      fs::remove(it->path(), timeError);
+  }
+}
+
+fs::path RasterCache::EntryFile(const std::vector<uint8_t>& source, int width, int height) const {
+  return folder_ / EntryName(HeaderFor(source, width, height));
+}
+
+SurfacePtr RasterCache::Find(const std::vector<uint8_t>& source, int width, int height) const {
+  if (width <= 0 || height <= 0) return nullptr;
+  SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, Texture::kPixelFormat));
+  if (!out || !FindInto(source, width, height, static_cast<uint8_t*>(out->pixels), out->pitch)) return nullptr;
+  return out;
+}
+
+bool RasterCache::FindInto(const std::vector<uint8_t>& source, int width, int height, uint8_t* pixels, int pitch) const {
+  if (width <= 0 || height <= 0 || !pixels || pitch < width * 4) return false;
+  const EntryHeader want = HeaderFor(source, width, height);
+  return ReadEntry(folder_, want, pixels, pitch) || ReadEntry(baked_, want, pixels, pitch);
 }
 
 bool RasterCache::Store(const std::vector<uint8_t>& source, const SDL_Surface& pixels) const {

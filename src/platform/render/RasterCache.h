@@ -9,6 +9,10 @@
 // a changed source file hashes differently and is never served from an old entry. Entries are
 // written to a temporary sibling and renamed into place, so a reader sees a whole file or none.
 //
+// A second, read-only folder may hold entries made when the game was built (the baked art shipped
+// with it): a lookup tries the per-user folder first, then that one; entries are only ever written
+// to the per-user folder. A damaged or foreign baked entry is a miss like any other.
+//
 // Safe to use from several threads at once: each call touches only its own entry's files.
 #include <cstdint>
 #include <filesystem>
@@ -21,7 +25,7 @@ namespace nr {
 
 class RasterCache {
  public:
-  explicit RasterCache(std::filesystem::path folder);
+  explicit RasterCache(std::filesystem::path folder, std::filesystem::path baked = {});
 
   // The pixels cached for `source` (the image file's bytes) drawn at `width` by `height`, as an
   // ARGB8888 surface; null on a miss, a damaged entry or any read problem.
@@ -40,6 +44,7 @@ class RasterCache {
   // The entry's file for `source` at that size (for tests that damage it).
   std::filesystem::path EntryFile(const std::vector<uint8_t>& source, int width, int height) const;
   const std::filesystem::path& folder() const { return folder_; }
+  const std::filesystem::path& baked() const { return baked_; }
 
   // The per-user cache folder for rasterised art: $XDG_CACHE_HOME/NightRaven/art, else
   // ~/.cache/NightRaven/art; empty when neither variable is set.
@@ -47,6 +52,7 @@ class RasterCache {
 
  private:
   std::filesystem::path folder_;
+  std::filesystem::path baked_;  // read-only entries made at build time; empty: none
 };
 
 }  // namespace nr

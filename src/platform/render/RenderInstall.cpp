@@ -20,14 +20,15 @@ namespace nr {
 SpriteLibrary& InstallRendering(Runtime& runtime, const RenderSettings& settings) {
   runtime.SetService<RenderBackend>(settings.output);
   if (SpriteLibrary* existing = runtime.GetService<SpriteLibrary>()) {
-    if (!settings.rasterCache.empty()) existing->SetRasterCache(settings.rasterCache);
+    if (!settings.rasterCache.empty() || !settings.bakedArt.empty())
+      existing->SetRasterCache(settings.rasterCache, settings.bakedArt);
     return *existing;
   }
 
   auto library = std::make_shared<SpriteLibrary>(std::filesystem::path(settings.contentDir) / "sprites",
                                                  settings.atlasPageSize, settings.smooth);
   library->SetDeferred(settings.deferPixels);
-  library->SetRasterCache(settings.rasterCache);
+  library->SetRasterCache(settings.rasterCache, settings.bakedArt);
   runtime.resources().SetLoader(typeid(Sprite), [library](const std::string& name) -> std::unique_ptr<Resource> {
     return library->Load(name);
   });

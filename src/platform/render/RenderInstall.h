@@ -18,10 +18,11 @@ struct RenderSettings {
   RenderBackend* output = nullptr;
   bool deferPixels = false;     // rasterise sprites at the first draw, not at load (see SpriteLibrary)
   std::string rasterCache;      // folder keeping rasterised art between runs; empty: none
+  std::string bakedArt;         // read-only raster cache made at build time; empty: none
 };
 
 // Installs once per runtime; a second call only changes the output (and the raster cache, when
-// it names one). The library lives as long as
+// it names one or baked art). The library lives as long as
 // the runtime's resource cache and is also the runtime's SpriteLibrary service.
 SpriteLibrary& InstallRendering(Runtime& runtime, const RenderSettings& settings);
 

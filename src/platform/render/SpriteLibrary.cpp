@@ -270,10 +270,10 @@ void SpriteLibrary::StoreInBackground(std::vector<Unstored> images) {
   });
 }
 
-void SpriteLibrary::SetRasterCache(const fs::path& folder) {
+void SpriteLibrary::SetRasterCache(const fs::path& folder, const fs::path& baked) {
   WaitForStores();
-  if (folder.empty()) rasterCache_.reset();
-  else rasterCache_ = std::make_unique<RasterCache>(folder);
+  if (folder.empty() && baked.empty()) rasterCache_.reset();
+  else rasterCache_ = std::make_unique<RasterCache>(folder, baked);
   cacheSwept_ = false;
 }
 
@@ -291,7 +291,7 @@ void SpriteLibrary::Rasterise(Pending& p, const TextureAtlas::Placement& place, 
       return;
     }
     pixels = DecodeChecked(p.file, checked);
-    if (rasterCache_) unstored = std::move(checked.bytes);
+    if (rasterCache_ && !rasterCache_->folder().empty()) unstored = std::move(checked.bytes);
   }
   if (pixels->w != place.rect.w || pixels->h != place.rect.h)
     throw ContentError(p.file.string(), "the image decodes at another size than its file gives");

@@ -52,8 +52,9 @@ class SpriteLibrary {
   // their texture and place. Returns the problems of images that could not be rasterised (their
   // sprites stay without texture).
   std::vector<std::string> Realize();
-  // Keeps rasterised SVGs in `folder` between runs (see RasterCache); an empty path turns it off.
-  void SetRasterCache(const std::filesystem::path& folder);
+  // Keeps rasterised SVGs in `folder` between runs (see RasterCache), also reading those baked into
+  // the read-only `baked` folder at build time; both empty turn it off.
+  void SetRasterCache(const std::filesystem::path& folder, const std::filesystem::path& baked = {});
 
   // The file a sprite name refers to when it is an image name.
   std::filesystem::path ImagePathFor(const std::string& name) const;

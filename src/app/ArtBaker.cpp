@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "app/GameContext.h"
+#include "platform/core/BuildList.h"
 #include "platform/core/Runtime.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/store/PrefStore.h"
@@ -36,7 +37,7 @@ int BakeArt(const std::string& contentDir, const std::string& folder) {
     return 1;
   }
   int status = 0;
-  const BuildList scenes = GameContext(contentDir, std::make_unique<PrefStore>(), 1).runtime().buildList();
+  const BuildList scenes = BuildList::Load((fs::path(contentDir) / "scenes.json").string());
   for (const auto& [index, entry] : scenes.entries()) {
     // A game of its own for each scene, so that only one scene's art is held at a time; art an
     // earlier scene baked is read back from the folder, not drawn again.

@@ -13,47 +13,40 @@ namespace nr {
 
 namespace {
 
-// The shape of `f` on a body at `xf`, as the same shape on a body at the origin.
-bool WorldShape(const b2Fixture& f, const b2Transform& xf, b2PolygonShape& poly, b2CircleShape& circle,
-                b2EdgeShape& edge, const b2Shape*& out) {
-  switch (f.GetType()) {
+// The shape of `f` on a body at `xf`, as the same shape on a body at the origin, into `out`
+// (chains never park, see CanPark).
+void WorldShape(const b2Fixture& f, const b2Transform& xf, ParkedShape& out) {
+  out.type = f.GetType();
+  switch (out.type) {
     case b2Shape::e_polygon: {
+      b2PolygonShape& poly = out.poly;
       poly = *static_cast<const b2PolygonShape*>(f.GetShape());
       for (int i = 0; i < poly.m_count; ++i) {
         poly.m_vertices[i] = b2Mul(xf, poly.m_vertices[i]);
         poly.m_normals[i] = b2Mul(xf.q, poly.m_normals[i]);
       }
       poly.m_centroid = b2Mul(xf, poly.m_centroid);
-      out = &poly;
-      return true;
+      break;
     }
     case b2Shape::e_circle:
-      circle = *static_cast<const b2CircleShape*>(f.GetShape());
-      circle.m_p = b2Mul(xf, circle.m_p);
-      out = &circle;
-      return true;
-    case b2Shape::e_edge:
+      out.circle = *static_cast<const b2CircleShape*>(f.GetShape());
+      out.circle.m_p = b2Mul(xf, out.circle.m_p);
+      break;
+    case b2Shape::e_edge: {
+      b2EdgeShape& edge = out.edge;
       edge = *static_cast<const b2EdgeShape*>(f.GetShape());
       edge.m_vertex0 = b2Mul(xf, edge.m_vertex0);
       edge.m_vertex1 = b2Mul(xf, edge.m_vertex1);
       edge.m_vertex2 = b2Mul(xf, edge.m_vertex2);
       edge.m_vertex3 = b2Mul(xf, edge.m_vertex3);
-      out = &edge;
-      return true;
+      break;
+    }
     default:
-      return false;  // chains stay on their bodies
+      break;
   }
 }
 
 }  // namespace
-
-const b2Shape* BodyParking::WorldOf(const Copy& k) {
-  switch (k.local.type) {
-    case b2Shape::e_circle: return &k.circle;
-    case b2Shape::e_edge: return &k.edge;
-    default: return &k.poly;
-  }
-}
 
 const b2Shape& ParkedShape::shape() const {
   switch (type) {
@@ -92,11 +85,11 @@ void BodyParking::Rested(Rigidbody2D& rb) {
   rb.parkedPosition_ = ToVec2(own->GetPosition());
   rb.parkedAngle_ = own->GetAngle();
   // The shapes as they are, before the body (and they) go.
-  std::vector<Copy>& copies = copies_;
-  copies.clear();
+  copies_.clear();
+  const b2Transform identity(b2Vec2(0, 0), b2Rot(0));
   for (Collider2D* c : rb.attached_)
     for (const b2Fixture* f : c->fixtures_) {
-      Copy& k = copies.emplace_back();
+      Copy& k = copies_.emplace_back();
       k.c = c;
       k.def.friction = f->GetFriction();
       k.def.restitution = f->GetRestitution();
@@ -105,18 +98,15 @@ void BodyParking::Rested(Rigidbody2D& rb) {
       k.def.isSensor = f->IsSensor();
       k.def.filter = f->GetFilterData();
       k.def.userData.pointer = reinterpret_cast<uintptr_t>(c);
-      WorldShape(*f, xf, k.poly, k.circle, k.edge, k.def.shape);
+      WorldShape(*f, xf, k.world);
+      WorldShape(*f, identity, k.local);
       k.local.xf = xf;
-      k.local.type = f->GetType();
-      const b2Transform identity(b2Vec2(0, 0), b2Rot(0));
-      const b2Shape* unused;
-      WorldShape(*f, identity, k.local.poly, k.local.circle, k.local.edge, unused);
     }
   for (Collider2D* c : rb.attached_) c->fixtures_.clear();
   box2d.DestroyBody(own);
   rb.body_ = nullptr;
-  for (Copy& k : copies) {
-    k.def.shape = WorldOf(k);  // into the copy, which stays put from here on
+  for (Copy& k : copies_) {
+    k.def.shape = &k.world.shape();  // into the copy, which stays put from here on
     b2Fixture* f = lot_->CreateFixture(&k.def);
     k.c->fixtures_.push_back(f);
     local_.emplace(f, k.local);

@@ -27,6 +27,15 @@ struct ParkedShape {
   const b2Shape& shape() const;
 };
 
+// What a query meets for a fixture: a parked fixture's shape and pose as they were on its own body,
+// any other fixture's shape and its body's pose.
+struct QueryShape {
+  const b2Shape& shape;
+  const b2Transform& xf;
+  bool parked;
+  bool TestPoint(b2Vec2 p) const { return shape.TestPoint(xf, p); }
+};
+
 class BodyParking {
  public:
   explicit BodyParking(PhysicsWorld& world) : world_(world) {}
@@ -43,18 +52,21 @@ class BodyParking {
     const auto it = local_.find(f);
     return it == local_.end() ? nullptr : &it->second;
   }
+  // `f` as queries meet it (`parking` may be null: a world that parks nothing).
+  static QueryShape ForQuery(const BodyParking* parking, const b2Fixture& f) {
+    if (const ParkedShape* local = parking ? parking->Local(&f) : nullptr) return {local->shape(), local->xf, true};
+    return {*f.GetShape(), f.GetBody()->GetTransform(), false};
+  }
 
  private:
-  struct Copy;
   bool CanPark(const Rigidbody2D& rb) const;
-  static const b2Shape* WorldOf(const Copy& k);
 
+  // A fixture on its way to the shared body: its definition, its shape in world coordinates and
+  // its shape as it was on its own body.
   struct Copy {
     Collider2D* c;
     b2FixtureDef def;
-    b2PolygonShape poly;
-    b2CircleShape circle;
-    b2EdgeShape edge;
+    ParkedShape world;
     ParkedShape local;
   };
 

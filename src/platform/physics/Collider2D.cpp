@@ -294,9 +294,9 @@ Bounds2D Collider2D::bounds() const {
   if (!body_) return out;
   bool any = false;
   for (const b2Fixture* f : fixtures_) {
-    const ParkedShape* local = world_ ? world_->parking_.Local(f) : nullptr;
-    const b2Shape* shape = local ? &local->shape() : f->GetShape();
-    const b2Transform& xf = local ? local->xf : body_->GetTransform();
+    const QueryShape q = BodyParking::ForQuery(world_ ? &world_->parking_ : nullptr, *f);
+    const b2Shape* shape = &q.shape;
+    const b2Transform& xf = q.xf;
     switch (shape->GetType()) {
       case b2Shape::e_circle: {
         auto* c = static_cast<const b2CircleShape*>(shape);
@@ -332,10 +332,8 @@ Bounds2D Collider2D::bounds() const {
 
 bool Collider2D::OverlapPoint(Vec2 worldPoint) const {
   EnsureShapes();
-  for (const b2Fixture* f : fixtures_) {
-    const ParkedShape* local = world_ ? world_->parking_.Local(f) : nullptr;
-    if (local ? local->shape().TestPoint(local->xf, ToB2(worldPoint)) : f->TestPoint(ToB2(worldPoint))) return true;
-  }
+  for (const b2Fixture* f : fixtures_)
+    if (BodyParking::ForQuery(world_ ? &world_->parking_ : nullptr, *f).TestPoint(ToB2(worldPoint))) return true;
   return false;
 }
 

@@ -86,9 +86,7 @@ Collider2D* PhysicsQueries::FirstContaining(Vec2 point, int layerMask, QueryTrig
   world_.QueryAABB(&collect, box);
   Collider2D* best = nullptr;
   for (const b2Fixture* f : candidates_) {
-    if (!Accepts(f, layerMask, triggers)) continue;
-    const ParkedShape* local = parking_ ? parking_->Local(f) : nullptr;
-    if (local ? !local->shape().TestPoint(local->xf, ToB2(point)) : !f->TestPoint(ToB2(point))) continue;
+    if (!Accepts(f, layerMask, triggers) || !BodyParking::ForQuery(parking_, *f).TestPoint(ToB2(point))) continue;
     Collider2D* c = ColliderOf(f);
     if (!best || c->id_ < best->id_) best = c;
   }
@@ -166,14 +164,12 @@ void PhysicsQueries::OverlapCircle(Vec2 center, float radius, int layerMask, std
   identity.SetIdentity();
   for (const b2Fixture* f : candidates_) {
     if (!Accepts(f, layerMask)) continue;
-    const ParkedShape* local = parking_ ? parking_->Local(f) : nullptr;
-    const b2Shape* shape = local ? &local->shape() : f->GetShape();
-    const b2Transform& xf = local ? local->xf : f->GetBody()->GetTransform();
-    for (int child = 0; child < shape->GetChildCount(); ++child) {
+    const QueryShape q = BodyParking::ForQuery(parking_, *f);
+    for (int child = 0; child < q.shape.GetChildCount(); ++child) {
       b2AABB aabb = f->GetAABB(child);
-      if (local) local->shape().ComputeAABB(&aabb, xf, child);
+      if (q.parked) q.shape.ComputeAABB(&aabb, q.xf, child);
       if (!b2TestOverlap(box, aabb)) continue;
-      if (b2TestOverlap(&circle, 0, shape, child, identity, xf)) {
+      if (b2TestOverlap(&circle, 0, &q.shape, child, identity, q.xf)) {
         out.push_back(ColliderOf(f));
         break;
       }

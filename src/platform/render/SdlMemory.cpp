@@ -64,13 +64,19 @@ size_t MappedSize(void* p) {
 }
 
 void FreeBlock(void* p) {
-  if (const size_t size = MappedSize(p); size > 0) {
+  if (p && (reinterpret_cast<uintptr_t>(p) & (kLargePage - 1)) == 0) {
+    size_t size = 0;
     {
       std::lock_guard<std::mutex> lock(MappedLock());
-      Mapped().erase(p);
+      if (auto it = Mapped().find(p); it != Mapped().end()) {
+        size = it->second;
+        Mapped().erase(it);
+      }
     }
-    munmap(p, size);
-    return;
+    if (size > 0) {
+      munmap(p, size);
+      return;
+    }
   }
   std::free(p);
 }
